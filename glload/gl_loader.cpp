@@ -1,0 +1,154 @@
+// The loader core: the bootstrap, version and extension detection, and the order of a load.
+// Which groups exist, their flags and their loaders come from the generated table gl_groups.
+
+#include "gl_loader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Skipped before the numbers of an OpenGL ES version text; at most one can match.
+const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "};
+
+bool is_extension_group(const GlGroup &group) { return group.major == 0; }
+
+// gl_load hands its one-argument query through the user pointer.
+GlProc gl_call_user_query(const char *name, void *user) {
+    return (*static_cast<const GlProcQuery *>(user))(name);
+}
+
+// major * 10000 + minor, wrapping as 32-bit arithmetic does instead of overflowing.
+int pack_version(int major, int minor) {
+    const uint32_t packed = static_cast<uint32_t>(major) * 10000u + static_cast<uint32_t>(minor);
+    return static_cast<int32_t>(packed);
+}
+
+// Whether name stands in the blank-separated list as a whole word.
+bool has_word(const char *list, const char *name) {
+    const size_t length = strlen(name);
+    for (const char *at = strstr(list, name); at; at = strstr(at + length, name)) {
+        const bool starts = at == list || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+
+// Asks for the extensions one by one, copies the names, then looks each extension up.
+int detect_extensions_indexed(void) {
+    if (!gl_slot_glGetStringi || !gl_slot_glGetIntegerv)
+        return 0;
+    GLint reported = 0;
+    gl_slot_glGetIntegerv(GL_NUM_EXTENSIONS, &reported);
+    // A negative count is as unusable as none; taken as unsigned it would be billions of names.
+    if (reported <= 0)
+        return 0;
+    const GLuint count = static_cast<GLuint>(reported);
+    if (count > SIZE_MAX / sizeof(char *))
+        return 0;
+    char **names = static_cast<char **>(malloc(count * sizeof(char *)));
+    if (!names)
+        return 0;
+
+    for (GLuint i = 0; i < count; ++i) {
+        const char *name = reinterpret_cast<const char *>(gl_slot_glGetStringi(GL_EXTENSIONS, i));
+        names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
+        if (!name)
+            continue;
+        const size_t size = strlen(name) + 1;
+        names[i] = static_cast<char *>(malloc(size));
+        if (names[i])
+            memcpy(names[i], name, size);
+    }
+
+    for (const GlGroup &group : gl_groups) {
+        if (!is_extension_group(group))
+            continue;
+        int found = 0;
+        for (GLuint i = 0; i < count && !found; ++i)
+            found = names[i] && strcmp(names[i], group.name) == 0;
+        *group.flag = found;
+    }
+
+    for (GLuint i = 0; i < count; ++i)
+        free(names[i]);
+    free(names);
+    return 1;
+}
+
+// Searches the single extension string of a pre-3.0 context.
+int detect_extensions_string(void) {
+    if (!gl_slot_glGetString)
+        return 0;
+    const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(GL_EXTENSIONS));
+    for (const GlGroup &group : gl_groups)
+        if (is_extension_group(group))
+            *group.flag = list && has_word(list, group.name);
+    return 1;
+}
+
+} // namespace
+
+extern "C" {
+
+int gl_detect_version(void) {
+    if (!gl_slot_glGetString)
+        return 0;
+    const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(GL_VERSION));
+    if (!text)
+        return 0;
+    for (const char *prefix : gl_version_prefixes) {
+        const size_t length = strlen(prefix);
+        if (strncmp(text, prefix, length) == 0) {
+            text += length;
+            break;
+        }
+    }
+    // A text that does not start with "M.m" leaves what it lacks at 0, so it reads as 0.0.
+    int major = 0;
+    int minor = 0;
+    sscanf(text, "%d.%d", &major, &minor);
+
+    for (const GlGroup &group : gl_groups)
+        if (!is_extension_group(group))
+            *group.flag = major > group.major || (major == group.major && minor >= group.minor);
+    return pack_version(major, minor);
+}
+
+int gl_detect_extensions(int packed_version) {
+    return packed_version >= 30000 ? detect_extensions_indexed() : detect_extensions_string();
+}
+
+int gl_load_user(GlUserProcQuery query, void *user) {
+    if (!query) { // resolves nothing, like a query that answers null for every name
+        gl_slot_glGetString = nullptr;
+        return 0;
+    }
+    gl_slot_glGetString = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
+    if (!gl_slot_glGetString || !gl_slot_glGetString(GL_VERSION))
+        return 0;
+
+    const int version = gl_detect_version();
+    for (const GlGroup &group : gl_groups)
+        if (!is_extension_group(group))
+            group.load(query, user);
+
+    if (!gl_detect_extensions(version))
+        return 0;
+    for (const GlGroup &group : gl_groups)
+        if (is_extension_group(group))
+            group.load(query, user);
+    return version;
+}
+
+int gl_load(GlProcQuery query) {
+    if (!query)
+        return gl_load_user(nullptr, nullptr);
+    return gl_load_user(gl_call_user_query, &query);
+}
+
+} // extern "C"
