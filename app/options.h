@@ -1,0 +1,31 @@
+// Command-line option scanner and the program's usage text.
+//
+// The names live in namespace gridlet so that they never meet the C library's getopt and
+// its variables, whether or not <unistd.h> is included next to this header.
+#ifndef GRIDLET_OPTIONS_H
+#define GRIDLET_OPTIONS_H
+
+namespace gridlet {
+
+// Index in argv of the element to scan next; only ever grows, by 1 or 2 per call.
+extern int optind;
+// Argument of the option just returned, pointing into the argv strings; null otherwise.
+extern char *optarg;
+// Option character read by the last call (known or not); 0 when the call read none.
+extern int optopt;
+// Next unread option character inside argv[optind]; null, or at the element's NUL, when no
+// cluster is in progress. Assigning optind does not reset it.
+extern char *optcluster;
+
+// Returns the next option character, '?' for an unknown one or a missing argument (':' for a
+// missing argument when optstring begins with ':'), or -1 when the options are over.
+// Characters are read as signed 8-bit values, so a byte above 0x7F comes back negative.
+// Neither argv nor its strings are changed, and nothing is printed.
+int getopt(int argc, char *const argv[], const char *optstring);
+
+// Writes the five-line usage text to standard output.
+void print_usage(void);
+
+} // namespace gridlet
+
+#endif
