@@ -13,7 +13,9 @@ namespace {
 // Skipped before the numbers of an OpenGL ES version text; at most one can match.
 const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "};
 
-bool is_extension_group(const GlGroup &group) { return group.major == 0; }
+bool is_extension_group(const GlGroup &group) {
+    return group.major == 0;
+}
 
 // gl_load hands its one-argument query through the user pointer.
 GlProc gl_call_user_query(const char *name, void *user) {
