@@ -1,0 +1,155 @@
+// gridlet: four hidden windows placed in a two-by-two grid, each with its own clear colour,
+// then shown and redrawn after every batch of events until one of them is asked to close.
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "gl_loader.h"
+#include "options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int grid_count = 4;
+const int grid_size = 200;   // width and height of every window's content area
+const int grid_margin = 100; // distance of the grid from the screen origin
+
+const char *const grid_titles[grid_count] = {"Red", "Green", "Blue", "Yellow"};
+
+// Red, green, blue; every window clears with alpha 1.
+const GLfloat grid_colors[grid_count][3] = {
+    {0.95f, 0.32f, 0.11f},
+    {0.5f, 0.8f, 0.16f},
+    {0.0f, 0.68f, 0.94f},
+    {0.98f, 0.74f, 0.04f},
+};
+
+void on_error(int error_code, const char *description) {
+    (void)error_code; // the description is what a user can act on; the code is never shown
+    fprintf(stderr, "Error: %s\n", description);
+}
+
+void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
+    (void)scancode;
+    (void)mods;
+    // Holding a key (repeat) or letting it go must not act a second time.
+    if (action != GLFW_PRESS)
+        return;
+    if (key == GLFW_KEY_SPACE) {
+        int x = 0;
+        int y = 0;
+        glfwGetWindowPos(window, &x, &y);
+        glfwSetWindowPos(window, x, y);
+    } else if (key == GLFW_KEY_ESCAPE) {
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+    }
+}
+
+// Reads -b and -f; -h and unknown switches end the program before GLFW starts.
+void scan_options(int argc, char **argv, int *decorated, int *focus_on_show) {
+    *decorated = 0;
+    *focus_on_show = 1;
+    for (;;) {
+        const int option = gridlet::getopt(argc, argv, "bfh");
+        if (option == -1)
+            return;
+        if (option == 'b') {
+            *decorated = 1;
+        } else if (option == 'f') {
+            *focus_on_show = 0;
+        } else if (option == 'h') {
+            gridlet::print_usage();
+            exit(EXIT_SUCCESS);
+        } else {
+            gridlet::print_usage();
+            exit(EXIT_FAILURE);
+        }
+    }
+}
+
+// Makes window i hidden, loads its context and moves it to its grid cell.
+GLFWwindow *create_window(int i, int focus_on_show) {
+    // Window 0 keeps GLFW's default, so it is focused when shown whatever -f says.
+    if (i != 0)
+        glfwWindowHint(GLFW_FOCUS_ON_SHOW, focus_on_show);
+    GLFWwindow *window = glfwCreateWindow(grid_size, grid_size, grid_titles[i], NULL, NULL);
+    if (!window)
+        return NULL;
+    glfwSetKeyCallback(window, on_key);
+    glfwMakeContextCurrent(window);
+
+    // A context whose version cannot be read still gets its window; only drawing is lost.
+    gl_load(glfwGetProcAddress);
+    // The loader stores whatever the query answers, so a slot may be null here; calling
+    // through it would crash a program that can still show and move its windows.
+    if (gl_slot_glClearColor)
+        gl_slot_glClearColor(grid_colors[i][0], grid_colors[i][1], grid_colors[i][2], 1.0f);
+
+    // Each window is spaced by its own frame, read while it is hidden.
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
+    const int x = grid_margin + (i & 1) * (grid_size + left + right);
+    const int y = grid_margin + (i >> 1) * (grid_size + top + bottom);
+    glfwSetWindowPos(window, x, y);
+    return window;
+}
+
+// Redraws all four windows; returns 0 when any of them has been asked to close.
+int redraw(GLFWwindow *const *windows) {
+    int running = 1;
+    for (int i = 0; i < grid_count; ++i) {
+        glfwMakeContextCurrent(windows[i]);
+        // The slot is shared by all contexts; null when the last load found no glClear.
+        if (gl_slot_glClear)
+            gl_slot_glClear(GL_COLOR_BUFFER_BIT);
+        glfwSwapBuffers(windows[i]);
+        // Every window is still drawn after one reports, so the last frame is complete.
+        if (glfwWindowShouldClose(windows[i]))
+            running = 0;
+    }
+    return running;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int decorated = 0;
+    int focus_on_show = 1;
+    scan_options(argc, argv, &decorated, &focus_on_show);
+
+    // Installed first so that errors raised while GLFW initialises are shown too.
+    glfwSetErrorCallback(on_error);
+    if (!glfwInit())
+        exit(EXIT_FAILURE);
+
+    // Both hints hold for all four windows; hidden so none is seen before it is placed.
+    glfwWindowHint(GLFW_DECORATED, decorated);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+
+    GLFWwindow *grid_windows[grid_count] = {NULL, NULL, NULL, NULL};
+    for (int i = 0; i < grid_count; ++i) {
+        grid_windows[i] = create_window(i, focus_on_show);
+        if (!grid_windows[i]) {
+            // Also destroys the windows made so far.
+            glfwTerminate();
+            exit(EXIT_FAILURE);
+        }
+    }
+    for (int i = 0; i < grid_count; ++i)
+        glfwShowWindow(grid_windows[i]);
+
+    // Blocks between passes; the pass that sees a close request still ends with a wait.
+    int running = 1;
+    while (running) {
+        running = redraw(grid_windows);
+        glfwWaitEvents();
+    }
+
+    glfwTerminate();
+    exit(EXIT_SUCCESS);
+}

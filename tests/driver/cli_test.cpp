@@ -1,0 +1,78 @@
+// The real program's command line, with no display: every case here must end before GLFW
+// starts, so any attempt to open a window would show up as an error line and exit status 1.
+
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const usage = "Usage: gridlet [-h] [-b] [-f] \n"
+                          "Options:\n"
+                          "  -b create decorated windows\n"
+                          "  -f set focus on show off for all but first window\n"
+                          "  -h show this help\n";
+
+struct CliCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *status;
+};
+
+std::string describe(const std::vector<std::string> &args) {
+    std::string text;
+    for (const std::string &arg : args)
+        text += (text.empty() ? "" : " ") + ("'" + arg + "'");
+    return text;
+}
+
+void PrintTo(const CliCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Cli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, PrintsUsageAndExits) {
+    const CliCase &c = GetParam();
+    const std::string dir = make_temp_dir();
+    ASSERT_FALSE(dir.empty()) << "cannot make a temporary directory";
+    const ChildResult result =
+        run_child(GRIDLET_PROGRAM, c.args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir);
+    remove_temp_dir(dir);
+
+    const std::string label = std::string("case ") + c.name + " (" + describe(c.args) + ")";
+    EXPECT_EQ(c.status, result.status)
+        << label << ": exit status: expected " << c.status << ", got " << result.status;
+    EXPECT_EQ(usage, result.out) << label << ": stdout: expected the usage text, got \""
+                                 << result.out << "\"";
+    EXPECT_EQ("", result.err) << label << ": stderr: expected nothing, got \"" << result.err
+                              << "\"";
+}
+
+std::string case_name(const ::testing::TestParamInfo<CliCase> &info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, Cli,
+                         ::testing::Values(CliCase{"h", {"-h"}, "exit 0"},
+                                           // What came before -h has no effect.
+                                           CliCase{"b_then_h", {"-b", "-h"}, "exit 0"},
+                                           CliCase{"fh", {"-fh"}, "exit 0"},
+                                           // Nothing after -h is read.
+                                           CliCase{"h_then_x", {"-h", "-x"}, "exit 0"}),
+                         case_name);
+
+INSTANTIATE_TEST_SUITE_P(BadSwitch, Cli,
+                         ::testing::Values(CliCase{"x", {"-x"}, "exit 1"},
+                                           CliCase{"question_mark", {"-?"}, "exit 1"},
+                                           // Its first option character is '-'.
+                                           CliCase{"dashes", {"---x"}, "exit 1"},
+                                           CliCase{"bx", {"-bx"}, "exit 1"},
+                                           CliCase{"b_then_q", {"-b", "-q"}, "exit 1"},
+                                           CliCase{"x_then_h", {"-x", "-h"}, "exit 1"}),
+                         case_name);
+
+} // namespace

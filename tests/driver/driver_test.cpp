@@ -1,0 +1,524 @@
+// Runs the program against the recording GLFW stand-in and compares every call it made, in
+// order, with the sequence it has to make.
+
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Extents {
+    int left, top, right, bottom;
+};
+
+struct Point {
+    int x, y;
+};
+
+// The nearest floats to the table's decimals, as the recorder prints them (%.9g), alpha last.
+const char *const clear_colors[4] = {
+    "0.949999988 0.319999993 0.109999999 1",
+    "0.5 0.800000012 0.159999996 1",
+    "0 0.680000007 0.939999998 1",
+    "0.980000019 0.74000001 0.0399999991 1",
+};
+const char *const titles[4] = {"Red", "Green", "Blue", "Yellow"};
+
+bool starts_with(const std::string &text, const std::string &prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool is_loader_traffic(const std::string &line) {
+    return starts_with(line, "glfwGetProcAddress ") || starts_with(line, "glGetString ") ||
+           starts_with(line, "glGetStringi ") || starts_with(line, "glGetIntegerv ");
+}
+
+// The recorded calls, with each load's queries folded into one "gl_load <context>" line: a
+// load is an unbroken run of queries and GL version/extension reads that begins with the query
+// for glGetString. What it asks after that is the loader's own business. Loader traffic that
+// does not begin that way stays as it is, so a stray query still shows up.
+Lines recorded_calls(const std::string &log) {
+    Lines calls;
+    std::istringstream in(log);
+    std::string line;
+    bool in_load = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string function, context, name;
+        words >> function >> context >> name;
+        if (!is_loader_traffic(line)) {
+            in_load = false;
+            calls.push_back(line);
+        } else if (!in_load && function == "glfwGetProcAddress" && name == "glGetString") {
+            calls.push_back("gl_load " + context);
+            in_load = true;
+        } else if (!in_load) {
+            calls.push_back(line);
+        }
+    }
+    return calls;
+}
+
+std::string w(int index) {
+    return "w" + std::to_string(index);
+}
+
+Lines &operator+=(Lines &lines, const Lines &more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+Lines operator+(Lines lines, const Lines &more) {
+    return lines += more;
+}
+
+// What start-up looks like for one set of switches and window-system answers.
+struct Startup {
+    int decorated = 0;
+    int focus_on_show = 1;
+    std::array<Extents, 4> frames = {{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+    std::array<Point, 4> positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
+    bool clear_color = true; // false where glClearColor cannot be resolved
+};
+
+Lines init_and_hints(int decorated) {
+    return {"glfwSetErrorCallback fn", "glfwInit -> 1",
+            "glfwWindowHint 0x20005 " + std::to_string(decorated), "glfwWindowHint 0x20004 0"};
+}
+
+Lines focus_hint(int index, const Startup &start) {
+    if (index == 0)
+        return {};
+    return {"glfwWindowHint 0x2000C " + std::to_string(start.focus_on_show)};
+}
+
+Lines create(int index, const char *result) {
+    return {"glfwCreateWindow 200 200 \"" + std::string(titles[index]) + "\" null null -> " +
+            result};
+}
+
+Lines window_setup(int index, const Startup &start) {
+    const Extents &frame = start.frames[index];
+    const Point &at = start.positions[index];
+    Lines lines = focus_hint(index, start) + create(index, w(index).c_str());
+    lines += {"glfwSetKeyCallback " + w(index) + " fn", "glfwMakeContextCurrent " + w(index),
+              "gl_load " + w(index)};
+    if (start.clear_color)
+        lines += {"glClearColor " + w(index) + " " + clear_colors[index]};
+    lines +=
+        {"glfwGetWindowFrameSize " + w(index) + " -> " + std::to_string(frame.left) + " " +
+             std::to_string(frame.top) + " " + std::to_string(frame.right) + " " +
+             std::to_string(frame.bottom),
+         "glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
+    return lines;
+}
+
+Lines startup(const Startup &start = Startup()) {
+    Lines lines = init_and_hints(start.decorated);
+    for (int i = 0; i < 4; ++i)
+        lines += window_setup(i, start);
+    for (int i = 0; i < 4; ++i)
+        lines += {"glfwShowWindow " + w(i)};
+    return lines;
+}
+
+// One redraw pass; closing names the windows whose should-close flag is set by then.
+Lines pass(const std::set<int> &closing = {}, bool clear = true) {
+    Lines lines;
+    for (int i = 0; i < 4; ++i) {
+        lines += {"glfwMakeContextCurrent " + w(i)};
+        if (clear)
+            lines += {"glClear " + w(i) + " 0x4000"};
+        lines += {"glfwSwapBuffers " + w(i),
+                  "glfwWindowShouldClose " + w(i) + " -> " + (closing.count(i) ? "1" : "0")};
+    }
+    return lines;
+}
+
+const Lines wait_events = {"glfwWaitEvents"};
+const Lines terminate_glfw = {"glfwTerminate"};
+
+// The usual ending: a pass, then the close control of "Red" inside the wait that ends it.
+const char *const close_first = "close 1 0\n";
+Lines red_closed_in_next_wait(bool clear = true) {
+    return pass({}, clear) + wait_events + Lines{"event close w0"} + pass({0}, clear) +
+           wait_events + terminate_glfw;
+}
+
+std::string describe(const Lines &lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += "  " + std::to_string(i) + ": " + lines[i] + "\n";
+    return text;
+}
+
+struct RunCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string script;
+    Lines calls;
+    std::string status = "exit 0";
+    std::string err = "";
+};
+
+// Runs the recorded build with the case's script and checks how it ended and what it called.
+void check_run(const RunCase &c) {
+    const std::string dir = make_temp_dir();
+    ASSERT_FALSE(dir.empty()) << "cannot make a temporary directory";
+    write_file(dir + "/script", c.script);
+    const ChildResult result = run_child(
+        GRIDLET_RECORDED, c.args,
+        {{"GRIDLET_RECORDER_SCRIPT", dir + "/script"}, {"GRIDLET_RECORDER_LOG", dir + "/log"}}, {},
+        dir);
+    const Lines got = recorded_calls(read_file(dir + "/log"));
+    remove_temp_dir(dir);
+
+    EXPECT_EQ(c.status, result.status) << "case " << c.name << ": exit status: expected "
+                                       << c.status << ", got " << result.status << "\nstderr:\n"
+                                       << result.err;
+    EXPECT_EQ(c.err, result.err) << "case " << c.name << ": stderr: expected \"" << c.err
+                                 << "\", got \"" << result.err << "\"";
+    EXPECT_EQ("", result.out) << "case " << c.name << ": stdout: expected nothing, got \""
+                              << result.out << "\"";
+
+    size_t at = 0;
+    while (at < c.calls.size() && at < got.size() && c.calls[at] == got[at])
+        ++at;
+    if (at < c.calls.size() || at < got.size()) {
+        const std::string expected_line = at < c.calls.size() ? c.calls[at] : "(end)";
+        const std::string got_line = at < got.size() ? got[at] : "(end)";
+        ADD_FAILURE() << "case " << c.name << ": call " << at << ": expected \"" << expected_line
+                      << "\", got \"" << got_line << "\"\nexpected calls:\n"
+                      << describe(c.calls) << "got calls:\n"
+                      << describe(got);
+    }
+}
+
+// Names the case instead of dumping its bytes in gtest's listings.
+void PrintTo(const RunCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DriverRun : public ::testing::TestWithParam<RunCase> {};
+
+std::string case_name(const ::testing::TestParamInfo<RunCase> &info) {
+    return info.param.name;
+}
+
+// The whole start-up and shut-down written out once, as a reference for the builders above.
+TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
+    const RunCase c = {
+        "full sequence",
+        {},
+        "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\nclose 1 0\n",
+        {
+            "glfwSetErrorCallback fn",
+            "glfwInit -> 1",
+            "glfwWindowHint 0x20005 0",
+            "glfwWindowHint 0x20004 0",
+            "glfwCreateWindow 200 200 \"Red\" null null -> w0",
+            "glfwSetKeyCallback w0 fn",
+            "glfwMakeContextCurrent w0",
+            "gl_load w0",
+            "glClearColor w0 0.949999988 0.319999993 0.109999999 1",
+            "glfwGetWindowFrameSize w0 -> 8 31 8 8",
+            "glfwSetWindowPos w0 100 100",
+            "glfwWindowHint 0x2000C 1",
+            "glfwCreateWindow 200 200 \"Green\" null null -> w1",
+            "glfwSetKeyCallback w1 fn",
+            "glfwMakeContextCurrent w1",
+            "gl_load w1",
+            "glClearColor w1 0.5 0.800000012 0.159999996 1",
+            "glfwGetWindowFrameSize w1 -> 8 31 8 8",
+            "glfwSetWindowPos w1 316 100",
+            "glfwWindowHint 0x2000C 1",
+            "glfwCreateWindow 200 200 \"Blue\" null null -> w2",
+            "glfwSetKeyCallback w2 fn",
+            "glfwMakeContextCurrent w2",
+            "gl_load w2",
+            "glClearColor w2 0 0.680000007 0.939999998 1",
+            "glfwGetWindowFrameSize w2 -> 8 31 8 8",
+            "glfwSetWindowPos w2 100 339",
+            "glfwWindowHint 0x2000C 1",
+            "glfwCreateWindow 200 200 \"Yellow\" null null -> w3",
+            "glfwSetKeyCallback w3 fn",
+            "glfwMakeContextCurrent w3",
+            "gl_load w3",
+            "glClearColor w3 0.980000019 0.74000001 0.0399999991 1",
+            "glfwGetWindowFrameSize w3 -> 8 31 8 8",
+            "glfwSetWindowPos w3 316 339",
+            "glfwShowWindow w0",
+            "glfwShowWindow w1",
+            "glfwShowWindow w2",
+            "glfwShowWindow w3",
+            "glfwMakeContextCurrent w0",
+            "glClear w0 0x4000",
+            "glfwSwapBuffers w0",
+            "glfwWindowShouldClose w0 -> 0",
+            "glfwMakeContextCurrent w1",
+            "glClear w1 0x4000",
+            "glfwSwapBuffers w1",
+            "glfwWindowShouldClose w1 -> 0",
+            "glfwMakeContextCurrent w2",
+            "glClear w2 0x4000",
+            "glfwSwapBuffers w2",
+            "glfwWindowShouldClose w2 -> 0",
+            "glfwMakeContextCurrent w3",
+            "glClear w3 0x4000",
+            "glfwSwapBuffers w3",
+            "glfwWindowShouldClose w3 -> 0",
+            "glfwWaitEvents",
+            "event close w0",
+            "glfwMakeContextCurrent w0",
+            "glClear w0 0x4000",
+            "glfwSwapBuffers w0",
+            "glfwWindowShouldClose w0 -> 1",
+            "glfwMakeContextCurrent w1",
+            "glClear w1 0x4000",
+            "glfwSwapBuffers w1",
+            "glfwWindowShouldClose w1 -> 0",
+            "glfwMakeContextCurrent w2",
+            "glClear w2 0x4000",
+            "glfwSwapBuffers w2",
+            "glfwWindowShouldClose w2 -> 0",
+            "glfwMakeContextCurrent w3",
+            "glClear w3 0x4000",
+            "glfwSwapBuffers w3",
+            "glfwWindowShouldClose w3 -> 0",
+            "glfwWaitEvents",
+            "glfwTerminate",
+        },
+    };
+    // The builders must describe the same run, or the table cases below check the wrong thing.
+    Startup start;
+    start.frames = {{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}};
+    start.positions = {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}};
+    ASSERT_EQ(c.calls, startup(start) + red_closed_in_next_wait())
+        << "case full sequence: the expectation builders no longer describe the written-out run";
+    check_run(c);
+}
+
+TEST_P(DriverRun, MakesTheExpectedCalls) {
+    check_run(GetParam());
+}
+
+// ---- Switches: the hint values ----------------------------------------------------------------
+
+Lines with_switches(int decorated, int focus_on_show) {
+    Startup start;
+    start.decorated = decorated;
+    start.focus_on_show = focus_on_show;
+    return startup(start) + red_closed_in_next_wait();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DriverRun,
+    ::testing::Values(RunCase{"none", {}, close_first, with_switches(0, 1)},
+                      RunCase{"b", {"-b"}, close_first, with_switches(1, 1)},
+                      RunCase{"f", {"-f"}, close_first, with_switches(0, 0)},
+                      RunCase{"bf", {"-bf"}, close_first, with_switches(1, 0)},
+                      RunCase{"f_then_b", {"-f", "-b"}, close_first, with_switches(1, 0)}),
+    case_name);
+
+// ---- Placement: each window by its own frame extents --------------------------------------------
+
+Lines placed(const std::array<Extents, 4> &frames, const std::array<Point, 4> &positions) {
+    Startup start;
+    start.frames = frames;
+    start.positions = positions;
+    return startup(start) + red_closed_in_next_wait();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, DriverRun,
+    ::testing::Values(
+        RunCase{"no_frames",
+                {},
+                close_first,
+                placed({{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+                       {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}})},
+        RunCase{"title_bar_frames",
+                {},
+                "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n"
+                "close 1 0\n",
+                placed({{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}},
+                       {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}})},
+        // Column 1 uses its own left and right, row 1 its own top and bottom: taking the
+        // neighbour's would give (304,100), (100,306) and (304,306).
+        RunCase{"own_frames",
+                {},
+                "frame 0 1 2 3 4\nframe 1 10 20 30 40\nframe 2 5 6 7 8\nframe 3 11 13 17 19\n"
+                "close 1 0\n",
+                placed({{{1, 2, 3, 4}, {10, 20, 30, 40}, {5, 6, 7, 8}, {11, 13, 17, 19}}},
+                       {{{100, 100}, {340, 100}, {100, 314}, {328, 332}}})}),
+    case_name);
+
+// ---- Start-up failures: nothing shown, no loop -------------------------------------------------
+
+Lines creation_fails_at(int failing) {
+    Startup start;
+    Lines lines = init_and_hints(0);
+    for (int i = 0; i < failing; ++i)
+        lines += window_setup(i, start);
+    return lines + focus_hint(failing, start) + create(failing, "null") + terminate_glfw;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartFailures, DriverRun,
+    ::testing::Values(
+        // glfwTerminate is not called when glfwInit failed.
+        RunCase{"init_fails",
+                {},
+                "fail-init\n",
+                {"glfwSetErrorCallback fn", "glfwInit -> 0"},
+                "exit 1"},
+        RunCase{"window_0_fails", {}, "fail-create 0\n", creation_fails_at(0), "exit 1"},
+        RunCase{"window_2_fails", {}, "fail-create 2\n", creation_fails_at(2), "exit 1"},
+        RunCase{"window_3_fails", {}, "fail-create 3\n", creation_fails_at(3), "exit 1"}),
+    case_name);
+
+// ---- The loop and the keys --------------------------------------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    Loop, DriverRun,
+    ::testing::Values(
+        // The pass after the request still draws all four, then one more wait ends it.
+        RunCase{"escape_on_blue",
+                {},
+                "key 1 2 256 1\n",
+                startup() + pass() + wait_events +
+                    Lines{"event key w2 256 1", "glfwSetWindowShouldClose w2 1"} + pass({2}) +
+                    wait_events + terminate_glfw},
+        RunCase{"escape_on_two_windows_in_one_wait",
+                {},
+                "key 1 0 256 1\nkey 1 3 256 1\n",
+                startup() + pass() + wait_events +
+                    Lines{"event key w0 256 1", "glfwSetWindowShouldClose w0 1",
+                          "event key w3 256 1", "glfwSetWindowShouldClose w3 1"} +
+                    pass({0, 3}) + wait_events + terminate_glfw},
+        // Waits that bring nothing keep the loop going.
+        RunCase{"close_control_in_third_wait",
+                {},
+                "close 3 1\n",
+                startup() + pass() + wait_events + pass() + wait_events + pass() + wait_events +
+                    Lines{"event close w1"} + pass({1}) + wait_events + terminate_glfw},
+        // Releases, repeats and other keys call nothing and leave the loop running.
+        RunCase{"keys_that_do_nothing",
+                {},
+                "key 1 1 256 0\nkey 1 1 256 2\nkey 1 0 32 0\nkey 1 0 32 2\nkey 1 2 65 1\n"
+                "key 1 3 257 1\nkey 1 3 81 1\nclose 2 0\n",
+                startup() + pass() + wait_events +
+                    Lines{"event key w1 256 0", "event key w1 256 2", "event key w0 32 0",
+                          "event key w0 32 2", "event key w2 65 1", "event key w3 257 1",
+                          "event key w3 81 1"} +
+                    red_closed_in_next_wait()},
+        // The window goes where it says it is, not back to its grid cell.
+        RunCase{"space_reapplies_reported_position",
+                {},
+                "pos 1 523 77\nkey 1 1 32 1\nclose 2 0\n",
+                startup() + pass() + wait_events +
+                    Lines{"event key w1 32 1", "glfwGetWindowPos w1 -> 523 77",
+                          "glfwSetWindowPos w1 523 77"} +
+                    red_closed_in_next_wait()}),
+    case_name);
+
+// ---- GLFW errors: one line each on stderr, the description alone ------------------------------
+
+// The recorder writes a call's line as it returns, so an error raised inside comes first.
+Lines error_before(Lines lines, const std::string &call, const std::string &error) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == call) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), error);
+            break;
+        }
+    return lines;
+}
+
+const char *const display_missing = "X11: The DISPLAY environment variable is missing";
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DriverRun,
+    ::testing::Values(
+        // The callback is in place before glfwInit, so what goes wrong inside it is shown.
+        RunCase{"inside_failing_init",
+                {},
+                "fail-init\nerror glfwInit 1 65544 " + std::string(display_missing) + "\n",
+                {"glfwSetErrorCallback fn", "event error 65544 " + std::string(display_missing),
+                 "glfwInit -> 0"},
+                "exit 1",
+                "Error: " + std::string(display_missing) + "\n"},
+        RunCase{"inside_init_that_succeeds",
+                {},
+                "error glfwInit 1 65544 Fake: no joysticks\nclose 1 0\n",
+                error_before(startup() + red_closed_in_next_wait(), "glfwInit -> 1",
+                             "event error 65544 Fake: no joysticks"),
+                "exit 0",
+                "Error: Fake: no joysticks\n"},
+        RunCase{"inside_failing_creation",
+                {},
+                "fail-create 1\nerror glfwCreateWindow 2 65543 GLX: No GLXFBConfigs returned\n",
+                error_before(creation_fails_at(1),
+                             "glfwCreateWindow 200 200 \"Green\" null null -> null",
+                             "event error 65543 GLX: No GLXFBConfigs returned"),
+                "exit 1",
+                "Error: GLX: No GLXFBConfigs returned\n"},
+        // Any other call: the program goes on. The '%' must reach stderr as it is.
+        RunCase{"inside_set_pos",
+                {},
+                "error glfwSetWindowPos 3 65544 Fake: 100% off %s %d screen\nclose 1 0\n",
+                error_before(startup() + red_closed_in_next_wait(), "glfwSetWindowPos w2 100 300",
+                             "event error 65544 Fake: 100% off %s %d screen"),
+                "exit 0",
+                "Error: Fake: 100% off %s %d screen\n"},
+        RunCase{
+            "two_errors_two_lines",
+            {},
+            "error glfwInit 1 65544 Fake: first\nerror glfwSwapBuffers 6 65545 Fake: "
+            "second\nclose 1 0\n",
+            error_before(startup(), "glfwInit -> 1", "event error 65544 Fake: first") + pass() +
+                wait_events + Lines{"event close w0"} +
+                error_before(pass({0}), "glfwSwapBuffers w1", "event error 65545 Fake: second") +
+                wait_events + terminate_glfw,
+            "exit 0",
+            "Error: Fake: first\nError: Fake: second\n"}),
+    case_name);
+
+// ---- Slots the loads leave null: those calls are skipped, nothing else changes -----------------
+
+Lines without_clear_color() {
+    Startup start;
+    start.clear_color = false;
+    return startup(start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NullSlots, DriverRun,
+    ::testing::Values(
+        RunCase{"no_glClearColor",
+                {},
+                "null-proc glClearColor\nclose 1 0\n",
+                without_clear_color() + red_closed_in_next_wait()},
+        RunCase{"no_glClear",
+                {},
+                "null-proc glClear\nclose 1 0\n",
+                startup() + red_closed_in_next_wait(false)},
+        RunCase{"neither",
+                {},
+                "null-proc glClearColor\nnull-proc glClear\nclose 1 0\n",
+                without_clear_color() + red_closed_in_next_wait(false)},
+        // No version can be read, so the loads store nothing and both slots stay null.
+        RunCase{"no_version",
+                {},
+                "null-proc glGetString\nclose 1 0\n",
+                without_clear_color() + red_closed_in_next_wait(false)}),
+    case_name);
+
+} // namespace
