@@ -73,6 +73,10 @@ struct VersionCase {
     bool indexed;      // which extension strategy the version selects
 };
 
+void PrintTo(const VersionCase &c, std::ostream *out) {
+    *out << '"' << c.text << '"';
+}
+
 class VersionText : public LoaderTest, public testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionText, SetsFlagsLoadsTheirGroupsAndPicksTheStrategy) {
@@ -269,6 +273,10 @@ struct DetectionFailure {
     FakeContext context;
 };
 
+void PrintTo(const DetectionFailure &c, std::ostream *out) {
+    *out << c.what;
+}
+
 class FailedDetection : public LoaderTest, public testing::WithParamInterface<DetectionFailure> {};
 
 TEST_P(FailedDetection, KeepsVersionGroupsAndEarlierExtensionFlags) {
@@ -324,6 +332,10 @@ struct ExtensionStringCase {
     const char *flags; // ARB_multisample, ARB_robustness, KHR_debug
 };
 
+void PrintTo(const ExtensionStringCase &c, std::ostream *out) {
+    *out << '"' << c.list << '"';
+}
+
 class ExtensionString : public LoaderTest,
                         public testing::WithParamInterface<ExtensionStringCase> {};
 
@@ -372,6 +384,10 @@ struct ExtensionListCase {
     std::optional<GLint> count;
     const char *flags;
 };
+
+void PrintTo(const ExtensionListCase &c, std::ostream *out) {
+    *out << c.what;
+}
 
 class ExtensionList : public LoaderTest, public testing::WithParamInterface<ExtensionListCase> {};
 
