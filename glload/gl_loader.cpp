@@ -50,8 +50,10 @@ int detect_extensions_indexed(void) {
     if (reported <= 0)
         return 0;
     const GLuint count = static_cast<GLuint>(reported);
+#if SIZE_MAX / 8 < UINT32_MAX // where size_t is narrow, the list's size could overflow
     if (count > SIZE_MAX / sizeof(char *))
         return 0;
+#endif
     char **names = static_cast<char **>(malloc(count * sizeof(char *)));
     if (!names)
         return 0;
