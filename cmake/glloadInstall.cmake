@@ -1,0 +1,50 @@
+# Install rules of the loader: the library, its header, a CMake package (glload::glload) and a
+# pkg-config file. Consumers include <gl_loader.h>, in the tree and installed alike: the header
+# goes to include/glload/, and that directory is what both packages put on the include path.
+include(CMakePackageConfigHelpers)
+
+set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
+set(glload_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+
+install(TARGETS glload EXPORT glloadTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
+
+install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/glloadConfig.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
+    INSTALL_DESTINATION ${glload_cmake_dir})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
+    DESTINATION ${glload_cmake_dir})
+
+# pkg-config: paths relative to ${pcfiledir} keep the file right for any --prefix given to
+# cmake --install; an absolute directory setting is written as it stands.
+if(IS_ABSOLUTE "${glload_pc_dir}")
+    set(GLLOAD_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    file(RELATIVE_PATH glload_pc_up "/${glload_pc_dir}" "/")
+    string(REGEX REPLACE "/$" "" glload_pc_up "${glload_pc_up}")
+    set(GLLOAD_PC_PREFIX "\${pcfiledir}/${glload_pc_up}")
+endif()
+foreach(kind LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+        set(GLLOAD_PC_${kind} "${CMAKE_INSTALL_${kind}}")
+    else()
+        set(GLLOAD_PC_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+    endif()
+endforeach()
+# Only a shared build declares its symbols as imported (which matters on Windows).
+set(GLLOAD_PC_DEFINES "")
+if(BUILD_SHARED_LIBS)
+    set(GLLOAD_PC_DEFINES " -DGLLOAD_SHARED")
+endif()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/glload.pc.in ${CMAKE_CURRENT_BINARY_DIR}/glload.pc
+    @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/glload.pc DESTINATION ${glload_pc_dir})

@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""glload-info end to end, on the X server that DISPLAY names.
+
+    check_info.py context CASE --info EXE --probe EXE --groups FILE
+    check_info.py cli --info EXE
+
+"context" runs glload-info for one kind of context and compares its report with what
+witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
+glxinfo (the driver, through its own GLX context), and the group list the loader is made from.
+"cli" checks the command line and the failures glload-info must report.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+
+FEATURES = ["1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.1", "3.0", "3.1", "3.2", "3.3"]
+EXTENSIONS = ["GL_ARB_multisample", "GL_ARB_robustness", "GL_KHR_debug"]
+ES_PREFIXES = ["OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "]
+
+# args: glload-info's and the probe's; env: added for every program; context: the report's
+# "context"; glxinfo: the line of glxinfo -B that names the same version (a "Max" line gives
+# only the numbers); want: how the version must relate to the request.
+CASES = {
+    "default": dict(args=[], env={}, context="default",
+                    glxinfo="OpenGL version string", want=lambda v, text: v >= (1, 0)),
+    "core_3_3": dict(args=["--core", "3.3"], env={}, context="core 3.3",
+                     glxinfo="OpenGL core profile version string",
+                     want=lambda v, text: v >= (3, 3) and not text.startswith("OpenGL ES")),
+    # The lowest version whose extensions are asked for by index.
+    "gl_3_0": dict(args=[], env={"MESA_GL_VERSION_OVERRIDE": "3.0"}, context="default",
+                   glxinfo="OpenGL version string", want=lambda v, text: v == (3, 0)),
+    "gl_2_1": dict(args=[], env={"MESA_GL_VERSION_OVERRIDE": "2.1"}, context="default",
+                   glxinfo="OpenGL version string", want=lambda v, text: v == (2, 1)),
+    "gl_1_1": dict(args=[], env={"MESA_GL_VERSION_OVERRIDE": "1.1"}, context="default",
+                   glxinfo="OpenGL version string", want=lambda v, text: v == (1, 1)),
+    "es_1": dict(args=["--es", "1"], env={}, context="es 1",
+                 glxinfo="Max GLES1 profile version",
+                 want=lambda v, text: v[0] == 1 and text.startswith("OpenGL ES-C")),
+    "es_3": dict(args=["--es", "3"], env={}, context="es 3",
+                 glxinfo="OpenGL ES profile version string",
+                 want=lambda v, text: v[0] == 3 and text.startswith("OpenGL ES ")),
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def require(condition, message):
+    """A check that the rest of the comparison depends on."""
+    if not condition:
+        for failure in failures + [message]:
+            print("FAIL:", failure)
+        sys.exit(1)
+
+
+def run(command, env, stdin=""):
+    return subprocess.run(command, input=stdin, capture_output=True, text=True,
+                          env=dict(os.environ, **env), timeout=60)
+
+
+def read_groups(path):
+    """The groups of the loader's source list, in load order: [(name, [commands])]."""
+    groups = []
+    for line in open(path):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("["):
+            groups.append((line.strip("[]"), []))
+        else:
+            groups[-1][1].append(line)
+    return groups
+
+
+def parse_version(text):
+    """major, minor as a C reader of "%d.%d" takes them, after an OpenGL ES prefix."""
+    for prefix in ES_PREFIXES:
+        if text.startswith(prefix):
+            text = text[len(prefix):]
+            break
+    match = re.match(r"\s*([+-]?\d+)\.\s*([+-]?\d+)", text)
+    return (int(match.group(1)), int(match.group(2))) if match else None
+
+
+def read_probe(output):
+    probe = {"extensions": [], "resolved": {}}
+    for line in output.splitlines():
+        key, _, rest = line.partition(" ")
+        if key == "version":
+            probe["version"] = rest
+        elif key == "glfw":
+            probe["glfw"] = tuple(int(n) for n in rest.split("."))
+        elif key == "extension":
+            probe["extensions"].append(rest)
+        elif key == "resolved":
+            name, value = rest.split()
+            probe["resolved"][name] = value == "1"
+    return probe
+
+
+def glxinfo_says(line_name, env):
+    result = run(["glxinfo", "-B"], env)
+    if result.returncode != 0:
+        return None
+    for line in result.stdout.splitlines():
+        name, _, value = line.strip().partition(": ")
+        if name == line_name:
+            return value
+    return None
+
+
+def check_context(case_name, info, probe_exe, groups_file):
+    case = CASES[case_name]
+    env = case["env"]
+    groups = read_groups(groups_file)
+    all_names = sorted({name for _, names in groups for name in names})
+
+    result = run([probe_exe] + case["args"], env, "\n".join(all_names) + "\n")
+    require(result.returncode == 0, f"context_probe could not make the context: {result.stderr}")
+    probe = read_probe(result.stdout)
+
+    # Mesa's EGL says so on standard error when it is asked to log: OpenGL ES goes through EGL,
+    # OpenGL through GLX, which leaves EGL unloaded.
+    result = run([info, "--json"] + case["args"], dict(env, EGL_LOG_LEVEL="debug"))
+    require(result.returncode == 0,
+            f"glload-info --json exited {result.returncode}: {result.stderr}")
+    report = json.loads(result.stdout)
+    through_egl = "libEGL" in result.stderr
+    check(through_egl == (case["args"][:1] == ["--es"]), f"EGL made the context: {through_egl}")
+
+    # The version, as the context, GLFW and the driver give it.
+    text = report["version_text"]
+    check(report["context"] == case["context"], f"context is {report['context']!r}")
+    check(text == probe["version"], f"version text {text!r}, the context says {probe['version']!r}")
+    version = parse_version(probe["version"])
+    require(version is not None, f"no version in {probe['version']!r}")
+    check(version == probe["glfw"],
+          f"version {version} read from the text, GLFW read {probe['glfw']}")
+    check(case["want"](version, probe["version"]), f"version {version} does not fit the request")
+    witness = glxinfo_says(case["glxinfo"], env)
+    check(witness is not None, f"glxinfo -B has no line {case['glxinfo']!r}")
+    if witness is not None and case["glxinfo"].startswith("Max "):
+        check(parse_version(witness) == version, f"glxinfo's {case['glxinfo']} is {witness}")
+    elif witness is not None:
+        check(witness == text, f"glxinfo's {case['glxinfo']} is {witness!r}, not {text!r}")
+
+    packed = version[0] * 10000 + version[1]
+    check(report["packed_version"] == packed,
+          f"packed version {report['packed_version']}, not {packed}")
+    check(report["load_result"] == packed,
+          f"gl_load returned {report['load_result']}, not {packed}")
+
+    # Flags: the versions the context reaches and the extensions it lists.
+    want_features = {f: version >= tuple(int(n) for n in f.split(".")) for f in FEATURES}
+    check(report["features"] == want_features,
+          f"features {report['features']}, want {want_features}")
+    extensions = report["extensions"]
+    want_strategy = "indexed" if packed >= 30000 else "string"
+    check(extensions["strategy"] == want_strategy,
+          f"strategy {extensions['strategy']}, want {want_strategy}")
+    check(extensions["detected"] is True, "extension detection did not succeed")
+    want_flags = {e: e in probe["extensions"] for e in EXTENSIONS}
+    check(extensions["flags"] == want_flags,
+          f"extension flags {extensions['flags']}, want {want_flags}")
+
+    # Groups: a slot is filled when a loaded group holds its name and the context resolves it.
+    loaded = {name for name, _ in groups if name in FEATURES and want_features[name]}
+    loaded |= {name for name, _ in groups if name in EXTENSIONS and want_flags[name]}
+    stored = {n for name, names in groups if name in loaded for n in names if probe["resolved"][n]}
+    check([g["name"] for g in report["groups"]] == [name for name, _ in groups],
+          f"groups {[g['name'] for g in report['groups']]}")
+    for (name, names), group in zip(groups, report["groups"]):
+        want_null = [n for n in names if n not in stored]
+        got = (group["flag"], group["size"], group["filled"], group["null"])
+        want = (name in loaded, len(names), len(names) - len(want_null), want_null)
+        check(got == want, f"group {name}: flag, size, filled, null {got}, want {want}")
+
+    # The plain report says the same.
+    result = run([info] + case["args"], env)
+    check(result.returncode == 0, f"glload-info exited {result.returncode}: {result.stderr}")
+    lines = result.stdout.splitlines()
+    flags = " ".join(f"{f}={int(want_features[f])}" for f in FEATURES)
+    for line in [f"context: {case['context']}", f"version text: {text}",
+                 f"packed version: {packed}", f"load result: {packed}", f"feature flags: {flags}",
+                 f"extensions: {want_strategy} strategy, detection succeeded"] + \
+            [f"  {e}={int(want_flags[e])}" for e in EXTENSIONS] + \
+            [f"  {g['name']} {g['filled']}/{g['size']}" +
+             ("" if g["flag"] else " not loaded") +
+             (" null: " + " ".join(g["null"]) if g["flag"] and g["null"] else "")
+             for g in report["groups"]]:
+        check(line in lines, f"plain report lacks the line {line!r}")
+
+
+def check_cli(info):
+    no_display = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    # args, environment, exit status, a text the output must hold, which stream holds it
+    cases = [
+        (["--help"], None, 0, "Usage: glload-info", "stdout"),
+        (["-h", "--bogus"], None, 0, "Usage: glload-info", "stdout"),
+        (["--bogus"], None, 2, "unknown argument: --bogus", "stderr"),
+        (["--core"], None, 2, "--core needs MAJOR.MINOR", "stderr"),
+        (["--core", "3"], None, 2, "--core needs MAJOR.MINOR", "stderr"),
+        (["--core", "3.3x"], None, 2, "--core needs MAJOR.MINOR", "stderr"),
+        (["--core", "-3.3"], None, 2, "--core needs MAJOR.MINOR", "stderr"),
+        (["--es", "3.0"], None, 2, "--es needs MAJOR", "stderr"),
+        (["--es"], None, 2, "--es needs MAJOR", "stderr"),
+        (["--core", "3.3", "--es", "3"], None, 2, "at most one of --core and --es", "stderr"),
+        (["--core", "9.9"], None, 1, "cannot make the context asked for (core 9.9)", "stderr"),
+        (["--es", "9", "--json"], None, 1, "cannot make the context asked for (es 9)", "stderr"),
+        ([], no_display, 1, "GLFW cannot start", "stderr"),
+    ]
+    for args, env, status, text, stream in cases:
+        result = subprocess.run([info] + args, capture_output=True, text=True, timeout=60,
+                                env=env if env is not None else os.environ)
+        shown = f"glload-info {' '.join(args)}" + (" without DISPLAY" if env else "")
+        check(result.returncode == status, f"{shown}: status {result.returncode}, want {status}")
+        check(text in getattr(result, stream), f"{shown}: {stream} lacks {text!r}: "
+              f"{getattr(result, stream)!r}")
+        if status != 0:
+            check(result.stdout == "", f"{shown}: wrote to stdout on failure: {result.stdout!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("mode", choices=["context", "cli"])
+    parser.add_argument("case", nargs="?", choices=sorted(CASES))
+    parser.add_argument("--info", required=True)
+    parser.add_argument("--probe")
+    parser.add_argument("--groups")
+    options = parser.parse_args()
+    if options.mode == "context":
+        check_context(options.case, options.info, options.probe, options.groups)
+    else:
+        check_cli(options.info)
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,149 @@
+#!/bin/sh
+# The installed tree as its users meet it. One step per call:
+#   consumer.sh install BUILD_DIR PREFIX CONFIG
+#   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER VERSION SOVERSION SHARED
+#   consumer.sh man PAGE VERSION
+#   consumer.sh cmake-example SOURCE OUT PREFIX LIBDIR GENERATOR CC [FLAGS]
+#   consumer.sh pkgconfig-example SOURCE OUT PREFIX LIBDIR VERSION CC [FLAGS]
+#   consumer.sh find-version PROBE_SOURCE OUT PREFIX WANTED found|missing VERSION
+#   consumer.sh run PROGRAM
+# CMAKE, from the environment, is the cmake to run (default: the one on PATH).
+# FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
+# Each step prints what went wrong and exits 1 at the first fault.
+set -eu
+cmake=${CMAKE:-cmake}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+step=$1
+shift
+case $step in
+install)
+    build=$1 prefix=$2 config=$3
+    rm -rf "$prefix"
+    "$cmake" --install "$build" --prefix "$prefix" --config "$config"
+    ;;
+
+layout)
+    prefix=$1 bindir=$2 libdir=$3 includedir=$4 mandir=$5 header=$6 version=$7 soversion=$8
+    shared=$9
+    for program in gridlet glload-info; do
+        [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is missing or not executable"
+    done
+    [ -f "$prefix/$mandir/man1/gridlet.1" ] || fail "$mandir/man1/gridlet.1 is missing"
+    cmp "$header" "$prefix/$includedir/glload/gl_loader.h" ||
+        fail "$includedir/glload/gl_loader.h is missing or differs from the source"
+    for file in glloadConfig.cmake glloadConfigVersion.cmake glloadTargets.cmake; do
+        [ -f "$prefix/$libdir/cmake/glload/$file" ] || fail "$libdir/cmake/glload/$file is missing"
+    done
+    [ -f "$prefix/$libdir/pkgconfig/glload.pc" ] || fail "$libdir/pkgconfig/glload.pc is missing"
+
+    lib=$prefix/$libdir
+    if [ "$shared" = 1 ]; then
+        [ -f "$lib/libglload.so.$version" ] || fail "$libdir/libglload.so.$version is missing"
+        [ "$(readlink "$lib/libglload.so.$soversion")" = "libglload.so.$version" ] ||
+            fail "libglload.so.$soversion does not link to libglload.so.$version"
+        [ "$(readlink "$lib/libglload.so")" = "libglload.so.$soversion" ] ||
+            fail "libglload.so does not link to libglload.so.$soversion"
+        soname=$(readelf -d "$lib/libglload.so.$version" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
+        [ "$soname" = "libglload.so.$soversion" ] || fail "SONAME is '$soname'"
+        # Only the loader's interface leaves the library: every name begins with gl_.
+        exported=$(nm -D --defined-only "$lib/libglload.so.$version" | awk '{ print $3 }')
+        stray=$(printf '%s\n' "$exported" | grep -v '^gl_' | tr '\n' ' ' || true)
+        [ -z "$stray" ] || fail "exported beyond the gl_ interface: $stray"
+        for name in gl_load gl_load_user gl_detect_version gl_detect_extensions gl_has_1_0 \
+            gl_has_KHR_debug gl_slot_glClear gl_load_group_3_3 gl_groups gl_command_names \
+            gl_slot_value; do
+            printf '%s\n' "$exported" | grep -qx "$name" || fail "$name is not exported"
+        done
+    else
+        [ -f "$lib/libglload.a" ] || fail "$libdir/libglload.a is missing"
+    fi
+
+    # The installed programs start from the installed tree (a shared build through its run path).
+    usage=$("$prefix/$bindir/gridlet" -h) || fail "installed gridlet -h failed"
+    [ "$(printf '%s\n' "$usage" | head -n 1)" = "Usage: gridlet [-h] [-b] [-f] " ] ||
+        fail "installed gridlet -h printed: $usage"
+    "$prefix/$bindir/glload-info" --help | grep -q '^Usage: glload-info' ||
+        fail "installed glload-info --help failed"
+    ;;
+
+man)
+    page=$1 version=$2
+    warnings=$( { MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1) ||
+        fail "man cannot render $page"
+    [ -z "$warnings" ] || fail "man warns: $warnings"
+    warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff cannot format $page"
+    [ -z "$warnings" ] || fail "groff warns: $warnings"
+    head -n 1 "$page" | grep -q "\"gridlet $version\"" ||
+        fail "the page's title line does not name gridlet $version: $(head -n 1 "$page")"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS 'EXIT STATUS' DIAGNOSTICS ENVIRONMENT; do
+        grep -qx "\.SH \"*$section\"*" "$page" || fail "the page has no $section section"
+    done
+    ;;
+
+cmake-example)
+    source=$1 out=$2 prefix=$3 libdir=$4 generator=$5 cc=$6 flags=${7:-}
+    rm -rf "$out"
+    "$cmake" -S "$source" -B "$out" -G "$generator" -DCMAKE_C_COMPILER="$cc" \
+        -DCMAKE_C_FLAGS="-Werror $flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+        -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    # Another glload on the machine must not stand in for the one just installed.
+    found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/CMakeCache.txt")
+    [ "$found" = "$prefix/$libdir/cmake/glload" ] || fail "find_package used glload from '$found'"
+    "$cmake" --build "$out"
+    ;;
+
+pkgconfig-example)
+    source=$1 out=$2 prefix=$3 libdir=$4 version=$5 cc=$6 flags=${7:-}
+    PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+    export PKG_CONFIG_PATH
+    found=$(pkg-config --variable=pcfiledir glload) || fail "pkg-config does not find glload"
+    [ "$(cd "$found" && pwd -P)" = "$(cd "$prefix/$libdir/pkgconfig" && pwd -P)" ] ||
+        fail "pkg-config used glload from '$found'"
+    [ "$(pkg-config --modversion glload)" = "$version" ] ||
+        fail "glload.pc says version $(pkg-config --modversion glload), not $version"
+    # A relocated prefix still resolves to the installed files.
+    includedir=$(pkg-config --variable=includedir glload)
+    [ -f "$includedir/glload/gl_loader.h" ] || fail "includedir '$includedir' has no glload/"
+    pc_libdir=$(pkg-config --variable=libdir glload)
+    rm -rf "$out"
+    mkdir -p "$out"
+    # The plain C compiler driver, without the C++ runtime: the library must not need it.
+    make -C "$out" -f "$source/Makefile" CC="$cc" \
+        CFLAGS="-O2 -Wall -Wextra -Wpedantic -Werror $flags" LDFLAGS="-Wl,-rpath,$pc_libdir $flags"
+    ;;
+
+find-version)
+    source=$1 out=$2 prefix=$3 wanted=$4 expect=$5 version=$6
+    rm -rf "$out"
+    log=$("$cmake" -S "$source" -B "$out" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DGLLOAD_WANTED="$wanted" 2>&1) ||
+        fail "the probe project did not configure: $log"
+    case $expect in
+    found)
+        printf '%s\n' "$log" | grep -q "glload found: $version in $prefix/" ||
+            fail "glload $wanted was not accepted from $prefix: $log"
+        ;;
+    missing)
+        printf '%s\n' "$log" | grep -q "glload not found" ||
+            fail "glload $wanted was accepted, though $version is not compatible: $log"
+        ;;
+    esac
+    ;;
+
+run)
+    program=$1
+    output=$("$program") || fail "$program exited with status $?: $output"
+    printf '%s\n' "$output"
+    printf '%s\n' "$output" | grep -q '^GL version [1-9][0-9]* ' || fail "no GL version read"
+    ;;
+
+*)
+    fail "unknown step $step"
+    ;;
+esac

@@ -1,0 +1,325 @@
+// glload-info: makes one OpenGL context, loads it with glload and reports what the loader found.
+//
+// Usage: glload-info [--core MAJOR.MINOR | --es MAJOR] [--json] [-h | --help]
+//   (neither)   GLFW's default context: OpenGL, of whatever version and profile the driver gives
+//   --core M.m  an OpenGL M.m core profile context, forward compatible
+//   --es M      an OpenGL ES M.0 context, made through EGL
+// The context belongs to a hidden 32x32 window on the display that DISPLAY names.
+//
+// Plain output, for people:
+//   context: default | core M.m | es M
+//   version text: <GL_VERSION as the context gives it, or (null)>
+//   packed version: <major * 10000 + minor as glload reads them from that text; 0 without one>
+//   load result: <what gl_load returned: the packed version, or 0 for a failed load>
+//   feature flags: 1.0=1 1.1=1 ... 3.3=0
+//   extensions: <indexed|string> strategy, detection <succeeded|failed|not run>
+//     GL_ARB_multisample=1
+//     GL_ARB_robustness=0
+//     GL_KHR_debug=1
+//   groups (filled/size):
+//     1.0 306/306
+//     2.0 93/95 null: glFirst glSecond
+//     3.0 0/84 not loaded
+//
+// JSON output (--json), one object:
+//   {"context": "default" | "core M.m" | "es M",
+//    "version_text": string | null, "packed_version": int, "load_result": int,
+//    "features": {"1.0": bool, ..., "3.3": bool},
+//    "extensions": {"strategy": "indexed" | "string", "detected": bool,
+//                   "flags": {"GL_ARB_multisample": bool, "GL_ARB_robustness": bool,
+//                             "GL_KHR_debug": bool}},
+//    "groups": [{"name": "1.0", "flag": bool, "size": int, "filled": int, "null": [string]},
+//               ...]}
+// Groups come in load order, null names in the group's load order. Strings are plain ASCII.
+//
+// The strategy is the one glload takes for the packed version: indexed (glGetStringi) from
+// 30000 up, the GL_EXTENSIONS string below. "filled" counts the group's slots that hold an
+// address after the load, whichever group stored it, since extension groups share slots with
+// version groups; a group whose flag is 0 was not loaded.
+//
+// Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start, the
+// context cannot be made or the report cannot be written; 2 for a bad command line.
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "gl_loader.h"
+#include "json_quote.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char usage_text[] = "Usage: glload-info [--core MAJOR.MINOR | --es MAJOR] [--json]\n"
+                          "  --core M.m  an OpenGL M.m core profile context, forward compatible\n"
+                          "  --es M      an OpenGL ES M context, made through EGL\n"
+                          "  --json      one JSON object instead of text\n"
+                          "  -h, --help  this text\n"
+                          "Without --core or --es the context is GLFW's default one.\n";
+
+enum class Kind { standard, core, es };
+
+struct Request {
+    Kind kind = Kind::standard;
+    int major = 0;
+    int minor = 0;
+    bool json = false;
+};
+
+// What a load found, read right after it while the context is still current.
+struct Report {
+    std::string context;
+    bool has_text = false;
+    std::string version_text;
+    int packed = 0;
+    int load_result = 0;
+    bool detection_run = false;
+    bool detected = false;
+};
+
+[[noreturn]] void usage_error(const char *message) {
+    std::fprintf(stderr, "glload-info: %s\n%s", message, usage_text);
+    std::exit(2);
+}
+
+// Reads a decimal number of one to three digits at p, advancing p past it.
+bool read_number(const char *&p, int &out) {
+    int value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 3)
+            return false;
+        value = value * 10 + (*p - '0');
+    }
+    out = value;
+    return digits > 0;
+}
+
+Request parse_request(int argc, char **argv) {
+    Request request;
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        } else if (std::strcmp(arg, "--json") == 0) {
+            request.json = true;
+        } else if (std::strcmp(arg, "--core") == 0 || std::strcmp(arg, "--es") == 0) {
+            const bool core = arg[2] == 'c';
+            if (chosen)
+                usage_error("give at most one of --core and --es");
+            if (i + 1 >= argc)
+                usage_error(core ? "--core needs MAJOR.MINOR, as in --core 3.3"
+                                 : "--es needs MAJOR, as in --es 3");
+            const char *p = argv[++i];
+            bool ok = read_number(p, request.major);
+            if (core)
+                ok = ok && *p++ == '.' && read_number(p, request.minor);
+            if (!ok || *p != '\0')
+                usage_error(core ? "--core needs MAJOR.MINOR, as in --core 3.3"
+                                 : "--es needs MAJOR, as in --es 3");
+            request.kind = core ? Kind::core : Kind::es;
+            chosen = true;
+        } else {
+            std::string message = "unknown argument: ";
+            message += arg;
+            usage_error(message.c_str());
+        }
+    }
+    return request;
+}
+
+std::string describe(const Request &request) {
+    switch (request.kind) {
+    case Kind::core:
+        return "core " + std::to_string(request.major) + "." + std::to_string(request.minor);
+    case Kind::es:
+        return "es " + std::to_string(request.major);
+    case Kind::standard:
+        break;
+    }
+    return "default";
+}
+
+// GLFW's own words are what tell a user why the context could not be made.
+void on_glfw_error(int error_code, const char *description) {
+    (void)error_code;
+    std::fprintf(stderr, "glload-info: GLFW: %s\n", description);
+}
+
+void set_context_hints(const Request &request) {
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    if (request.kind == Kind::core) {
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, request.major);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, request.minor);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    } else if (request.kind == Kind::es) {
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, request.major);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    }
+}
+
+// Loads the current context, then repeats the loader's two detection steps on their own, so
+// that the report can tell a failed extension detection from an unreadable version.
+Report load_current_context() {
+    Report report;
+    report.load_result = gl_load(glfwGetProcAddress);
+    const GLubyte *text = gl_slot_glGetString ? gl_slot_glGetString(GL_VERSION) : nullptr;
+    if (text) {
+        report.has_text = true;
+        report.version_text = reinterpret_cast<const char *>(text);
+        report.packed = gl_detect_version();
+        report.detection_run = true;
+        report.detected = gl_detect_extensions(report.packed) != 0;
+    }
+    return report;
+}
+
+bool is_extension(const GlGroup &group) {
+    return group.major == 0;
+}
+
+const char *strategy(int packed) {
+    return packed >= 30000 ? "indexed" : "string";
+}
+
+// Calls visit(name, filled) for each of the group's commands, in load order.
+template <typename Visit>
+void for_each_command(const GlGroup &group, Visit visit) {
+    for (int i = 0; i < group.size; ++i) {
+        const int command = group.commands[i];
+        visit(gl_command_names[command], gl_slot_value(command) != nullptr);
+    }
+}
+
+int filled_count(const GlGroup &group) {
+    int filled = 0;
+    for_each_command(group, [&](const char *, bool is_filled) { filled += is_filled; });
+    return filled;
+}
+
+void print_text(const Report &report) {
+    std::printf("context: %s\n", report.context.c_str());
+    std::printf("version text: %s\n", report.has_text ? report.version_text.c_str() : "(null)");
+    std::printf("packed version: %d\n", report.packed);
+    std::printf("load result: %d\n", report.load_result);
+    std::printf("feature flags:");
+    for (const GlGroup &group : gl_groups)
+        if (!is_extension(group))
+            std::printf(" %s=%d", group.name, *group.flag);
+    std::printf("\nextensions: %s strategy, detection %s\n", strategy(report.packed),
+                !report.detection_run ? "not run"
+                : report.detected     ? "succeeded"
+                                      : "failed");
+    for (const GlGroup &group : gl_groups)
+        if (is_extension(group))
+            std::printf("  %s=%d\n", group.name, *group.flag);
+    std::printf("groups (filled/size):\n");
+    for (const GlGroup &group : gl_groups) {
+        std::printf("  %s %d/%d", group.name, filled_count(group), group.size);
+        if (!*group.flag) {
+            std::printf(" not loaded\n");
+            continue;
+        }
+        const char *separator = " null:";
+        for_each_command(group, [&](const char *name, bool is_filled) {
+            if (!is_filled) {
+                std::printf("%s %s", separator, name);
+                separator = "";
+            }
+        });
+        std::printf("\n");
+    }
+}
+
+const char *json_bool(int value) {
+    return value ? "true" : "false";
+}
+
+void print_json(const Report &report) {
+    using glload_info::json_quote;
+    std::printf("{\n  \"context\": %s,\n", json_quote(report.context.c_str()).c_str());
+    std::printf("  \"version_text\": %s,\n",
+                json_quote(report.has_text ? report.version_text.c_str() : nullptr).c_str());
+    std::printf("  \"packed_version\": %d,\n  \"load_result\": %d,\n", report.packed,
+                report.load_result);
+
+    std::printf("  \"features\": {");
+    const char *separator = "";
+    for (const GlGroup &group : gl_groups) {
+        if (is_extension(group))
+            continue;
+        std::printf("%s%s: %s", separator, json_quote(group.name).c_str(), json_bool(*group.flag));
+        separator = ", ";
+    }
+    std::printf("},\n");
+
+    std::printf("  \"extensions\": {\"strategy\": \"%s\", \"detected\": %s, \"flags\": {",
+                strategy(report.packed), json_bool(report.detected));
+    separator = "";
+    for (const GlGroup &group : gl_groups) {
+        if (!is_extension(group))
+            continue;
+        std::printf("%s%s: %s", separator, json_quote(group.name).c_str(), json_bool(*group.flag));
+        separator = ", ";
+    }
+    std::printf("}},\n");
+
+    std::printf("  \"groups\": [");
+    const char *group_separator = "\n";
+    for (const GlGroup &group : gl_groups) {
+        std::printf("%s    {\"name\": %s, \"flag\": %s, \"size\": %d, \"filled\": %d, \"null\": [",
+                    group_separator, json_quote(group.name).c_str(), json_bool(*group.flag),
+                    group.size, filled_count(group));
+        separator = "";
+        for_each_command(group, [&](const char *name, bool is_filled) {
+            if (!is_filled) {
+                std::printf("%s%s", separator, json_quote(name).c_str());
+                separator = ", ";
+            }
+        });
+        std::printf("]}");
+        group_separator = ",\n";
+    }
+    std::printf("\n  ]\n}\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const Request request = parse_request(argc, argv);
+
+    glfwSetErrorCallback(on_glfw_error);
+    if (!glfwInit()) {
+        std::fprintf(stderr, "glload-info: GLFW cannot start; DISPLAY must name a running X "
+                             "server\n");
+        return 1;
+    }
+    set_context_hints(request);
+    GLFWwindow *window = glfwCreateWindow(32, 32, "glload-info", nullptr, nullptr);
+    if (!window) {
+        std::fprintf(stderr,
+                     "glload-info: cannot make the context asked for (%s) on this display\n",
+                     describe(request).c_str());
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+
+    Report report = load_current_context();
+    report.context = describe(request);
+    if (request.json)
+        print_json(report);
+    else
+        print_text(report);
+
+    glfwTerminate();
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
