@@ -1,0 +1,360 @@
+// gridlet as a user meets it: four windows on a virtual screen managed by openbox, looked at
+// and typed into through the X server. Each test starts a server, a window manager and the
+// program of its own.
+
+#include "process.h"
+#include "window_manager.h"
+#include "xclient.h"
+#include "xserver.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace gridlet::test {
+namespace {
+
+// The windows in the program's table order: index i sits in column i & 1, row i >> 1.
+struct GridWindow {
+    const char *title;
+    double red, green, blue;
+};
+
+const GridWindow grid[4] = {
+    {"Red", 0.95, 0.32, 0.11},
+    {"Green", 0.5, 0.8, 0.16},
+    {"Blue", 0.0, 0.68, 0.94},
+    {"Yellow", 0.98, 0.74, 0.04},
+};
+
+const std::vector<std::string> all_titles = {"Red", "Green", "Blue", "Yellow"};
+
+// Every line the program writes to stderr is one error report, "Error: " and GLFW's
+// description; the numeric GLFW error codes (0x00010001 and up) never show.
+void expect_only_error_lines(const std::string &text, const std::string &what) {
+    const std::regex line_form("Error: \\S.*");
+    const std::regex numeric_code("\\b655(3[7-9]|4[0-9]|5[0-2])\\b|0x0*1000[0-9a-fA-F]|"
+                                  "0x0*1001[0-9a-fA-F]");
+    for (const std::string &line : split_lines(text)) {
+        EXPECT_TRUE(std::regex_match(line, line_form))
+            << what << ": a stderr line is not an error report: \"" << line << "\"";
+        EXPECT_FALSE(std::regex_search(line, numeric_code))
+            << what << ": a stderr line shows a GLFW error code: \"" << line << "\"";
+    }
+}
+
+std::string describe(const std::vector<std::string> &switches) {
+    std::string text = "gridlet";
+    for (const std::string &s : switches)
+        text += " " + s;
+    return text;
+}
+
+// One run of the program on a fresh display, with openbox unless asked otherwise.
+class Session {
+  public:
+    explicit Session(std::vector<std::string> switches) : switches_(std::move(switches)) {
+        wm_ = std::make_unique<WindowManager>(server_.display());
+        client_ = std::make_unique<XClient>(server_.display());
+        std::vector<std::string> argv = {GRIDLET_BINARY};
+        argv.insert(argv.end(), switches_.begin(), switches_.end());
+        Process::Options options;
+        options.environment.set = {{"DISPLAY", server_.display()}};
+        gridlet_ = std::make_unique<Process>(argv, options);
+        windows_ = client_->wait_for_windows(all_titles);
+        // From here the program is in its loop: every window was shown and drawn, and every
+        // focus request it made has been handled by the window manager.
+        client_->ping(windows_.at("Red"));
+        client_->wm_sync();
+    }
+
+    ~Session() {
+        if (::testing::Test::HasFailure() && !client_->connection_lost()) {
+            // A picture of the screen as the test left it, beside the test's other output.
+            const ::testing::TestInfo *info =
+                ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string name =
+                std::string("e2e-") + info->test_suite_name() + "-" + info->name() + ".png";
+            for (char &c : name) {
+                if (c == '/')
+                    c = '_';
+            }
+            try {
+                client_->save_screenshot(name);
+                std::cerr << "screenshot of the failure: " << name << "\n";
+            } catch (const std::exception &e) {
+                std::cerr << "no screenshot: " << e.what() << "\n";
+            }
+        }
+        if (!gridlet_->exited())
+            gridlet_->stop();
+        expect_only_error_lines(gridlet_->stderr_text(), describe(switches_));
+        EXPECT_EQ("", gridlet_->stdout_text()) << describe(switches_) << " wrote to stdout";
+    }
+
+    XClient &x() { return *client_; }
+    Process &gridlet() { return *gridlet_; }
+    Window window(const std::string &title) const { return windows_.at(title); }
+    std::string label() const { return describe(switches_); }
+
+  private:
+    std::vector<std::string> switches_;
+    XServer server_;
+    std::unique_ptr<WindowManager> wm_;
+    std::unique_ptr<XClient> client_;
+    std::unique_ptr<Process> gridlet_;
+    std::map<std::string, Window> windows_;
+};
+
+// --- The grid as shown, for each combination of switches -----------------------------------
+
+struct GridCase {
+    const char *name;
+    std::vector<std::string> switches;
+    bool decorated;
+    const char *focused; // the window that ends up with input focus
+};
+
+void PrintTo(const GridCase &c, std::ostream *os) {
+    *os << describe(c.switches);
+}
+
+const GridCase grid_cases[] = {
+    {"plain", {}, false, "Yellow"},
+    {"focus_on_show_off", {"-f"}, false, "Red"},
+    {"decorated", {"-b"}, true, "Yellow"},
+    {"decorated_focus_on_show_off", {"-b", "-f"}, true, "Red"},
+    {"switches_grouped", {"-fb"}, true, "Red"},
+};
+
+class Grid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(Grid, WindowsAreDecoratedAsAskedFor) {
+    Session run(GetParam().switches);
+    for (const GridWindow &w : grid) {
+        const Window window = run.window(w.title);
+        const std::optional<FrameExtents> extents = run.x().frame_extents(window);
+        ASSERT_TRUE(extents) << w.title << ": the window manager set no frame extents";
+        EXPECT_EQ(GetParam().decorated, run.x().decorated(window)) << w.title;
+        if (GetParam().decorated) {
+            EXPECT_GT(extents->top, 0) << w.title << ": no title bar, extents " << *extents;
+        } else {
+            EXPECT_TRUE(extents->all_zero()) << w.title << ": extents " << *extents;
+        }
+        // The extents used for the grid below are the frame on screen.
+        const Rect content = run.x().content_rect(window);
+        EXPECT_EQ((Rect{content.x - extents->left, content.y - extents->top,
+                        content.width + extents->left + extents->right,
+                        content.height + extents->top + extents->bottom}),
+                  run.x().frame_rect(window))
+            << w.title << ": extents " << *extents;
+    }
+}
+
+TEST_P(Grid, ContentAreasFormTheGrid) {
+    Session run(GetParam().switches);
+    const Point undecorated_cells[4] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
+    for (int i = 0; i < 4; ++i) {
+        const Window window = run.window(grid[i].title);
+        const FrameExtents e = run.x().frame_extents(window).value_or(FrameExtents{});
+        const Rect expected = {100 + (i & 1) * (200 + e.left + e.right),
+                               100 + (i >> 1) * (200 + e.top + e.bottom), 200, 200};
+        EXPECT_EQ(expected, run.x().content_rect(window))
+            << grid[i].title << " with frame extents " << e;
+        if (!GetParam().decorated) {
+            EXPECT_EQ(undecorated_cells[i], run.x().content_position(window)) << grid[i].title;
+        }
+    }
+}
+
+// The positions a top-level window took from its first map on: the first is where it was shown.
+std::vector<Point> positions_once_shown(XClient &x, Window top) {
+    std::vector<Point> positions;
+    Point last;
+    for (const XClient::TopLevelEvent &e : x.top_level_events()) {
+        if (e.window != top)
+            continue;
+        if (e.kind == XClient::TopLevelEvent::created || e.kind == XClient::TopLevelEvent::moved)
+            last = e.position;
+        if ((e.kind == XClient::TopLevelEvent::mapped && positions.empty()) ||
+            (e.kind == XClient::TopLevelEvent::moved && !positions.empty()))
+            positions.push_back(last);
+    }
+    return positions;
+}
+
+TEST_P(Grid, WindowsAreShownOnlyOnceInTheirCells) {
+    Session run(GetParam().switches);
+    for (const GridWindow &w : grid) {
+        const Window top = run.x().top_level(run.window(w.title));
+        const Rect frame = run.x().frame_rect(run.window(w.title));
+        const std::vector<Point> positions = positions_once_shown(run.x(), top);
+        ASSERT_FALSE(positions.empty()) << w.title << ": no map of its top-level window seen";
+        for (const Point &p : positions)
+            EXPECT_EQ((Point{frame.x, frame.y}), p) << w.title << " moved after it was shown";
+    }
+}
+
+TEST_P(Grid, EachWindowShowsItsClearColour) {
+    Session run(GetParam().switches);
+    const Point samples[] = {{0, 0}, {199, 0}, {0, 199}, {199, 199}, {100, 100}};
+    for (const GridWindow &w : grid) {
+        const long want[3] = {std::lround(w.red * 255), std::lround(w.green * 255),
+                              std::lround(w.blue * 255)};
+        for (const Point &at : samples) {
+            const Rgb got = run.x().pixel(run.window(w.title), at.x, at.y);
+            const int channels[3] = {got.red, got.green, got.blue};
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_LE(std::abs(channels[c] - want[c]), 1)
+                    << w.title << " at " << at << ": " << got << ", want rgb(" << want[0] << ", "
+                    << want[1] << ", " << want[2] << ")";
+            }
+        }
+    }
+}
+
+TEST_P(Grid, FocusEndsOnTheExpectedWindow) {
+    Session run(GetParam().switches);
+    const Window focused = run.x().focused_window();
+    EXPECT_EQ(run.window(GetParam().focused), focused)
+        << "focus is on \"" << run.x().title(focused) << "\"";
+    EXPECT_EQ(run.window(GetParam().focused), run.x().active_window());
+}
+
+TEST_P(Grid, SpaceLeavesEveryWindowInPlace) {
+    Session run(GetParam().switches);
+    std::map<std::string, Rect> content;
+    std::map<std::string, Rect> frame;
+    for (const std::string &title : all_titles) {
+        content[title] = run.x().content_rect(run.window(title));
+        frame[title] = run.x().frame_rect(run.window(title));
+        run.x().watch_configures(run.window(title));
+    }
+    for (const std::string &title : all_titles) {
+        const Window window = run.window(title);
+        run.x().activate(window);
+        run.x().wm_sync();
+        const int answers_before = run.x().synthetic_configures(window);
+        run.x().tap_key(XK_space);
+        // The program has read the key and made its move request; the window manager has
+        // handled that request.
+        run.x().ping(window);
+        run.x().wm_sync();
+        EXPECT_GT(run.x().synthetic_configures(window), answers_before)
+            << "space in " << title << " asked for no move";
+        for (const std::string &other : all_titles) {
+            EXPECT_EQ(content[other], run.x().content_rect(run.window(other)))
+                << other << " after space in " << title;
+            EXPECT_EQ(frame[other], run.x().frame_rect(run.window(other)))
+                << other << "'s frame after space in " << title;
+        }
+        EXPECT_FALSE(run.gridlet().exited())
+            << "space in " << title << " ended the program: " << run.gridlet().status()->describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, Grid, ::testing::ValuesIn(grid_cases),
+                         [](const ::testing::TestParamInfo<GridCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- Ending the program ----------------------------------------------------------------------
+
+enum class Request { escape, close_control };
+
+struct EndCase {
+    const char *name;
+    std::vector<std::string> switches;
+    Request request;
+    const char *window;
+};
+
+void PrintTo(const EndCase &c, std::ostream *os) {
+    *os << describe(c.switches) << (c.request == Request::escape ? ", escape on " : ", close ")
+        << c.window;
+}
+
+const EndCase end_cases[] = {
+    {"escape_on_blue", {}, Request::escape, "Blue"},
+    {"escape_on_blue_decorated", {"-b"}, Request::escape, "Blue"},
+    {"escape_on_red_focus_on_show_off", {"-f"}, Request::escape, "Red"},
+    {"close_control_on_red_decorated", {"-b"}, Request::close_control, "Red"},
+    {"close_control_on_yellow", {}, Request::close_control, "Yellow"},
+};
+
+class End : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccess) {
+    const EndCase &c = GetParam();
+    Session run(c.switches);
+    const Window window = run.window(c.window);
+    if (c.request == Request::escape) {
+        run.x().activate(window);
+        run.x().wm_sync();
+        run.x().press_key(XK_Escape);
+        // The press has been read; the release is the event that ends the final wait.
+        run.x().ping(window);
+        run.x().release_key(XK_Escape);
+    } else {
+        const Rect over = run.x().content_rect(run.window("Green"));
+        run.x().close_window(window);
+        // The window manager has passed the request on, and the program has read it. The ping
+        // may itself end the final wait, so the program can be gone from here on.
+        run.x().wm_sync();
+        run.x().ping(window);
+        // Something for the final wait to return on.
+        run.x().move_pointer(over.x + 50, over.y + 50);
+    }
+    const std::optional<ExitStatus> status = run.gridlet().wait_for_exit();
+    ASSERT_TRUE(status) << run.label() << " still runs after the request";
+    EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, End, ::testing::ValuesIn(end_cases),
+                         [](const ::testing::TestParamInfo<EndCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- No usable display -----------------------------------------------------------------------
+
+void expect_failed_with_error_lines(Process &gridlet) {
+    const std::optional<ExitStatus> status = gridlet.wait_for_exit();
+    ASSERT_TRUE(status) << "gridlet did not end";
+    EXPECT_TRUE(status->exited_with(1)) << status->describe();
+    const std::string err = gridlet.stderr_text();
+    EXPECT_EQ(0u, err.rfind("Error: ", 0)) << "stderr: \"" << err << "\"";
+    expect_only_error_lines(err, "gridlet");
+    EXPECT_EQ("", gridlet.stdout_text());
+}
+
+TEST(Failure, NoDisplay) {
+    Process::Options options;
+    options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    Process gridlet({GRIDLET_BINARY}, options);
+    expect_failed_with_error_lines(gridlet);
+}
+
+TEST(Failure, ServerWithoutGlxShowsNoWindow) {
+    XServer server({"-extension", "GLX"});
+    // Connected before the program starts, so that every window it maps would be seen.
+    XClient x(server.display());
+    ASSERT_FALSE(x.has_extension("GLX"));
+    Process::Options options;
+    options.environment.set = {{"DISPLAY", server.display()}};
+    Process gridlet({GRIDLET_BINARY, "-b"}, options);
+    expect_failed_with_error_lines(gridlet);
+    EXPECT_TRUE(x.top_level_maps().empty()) << x.top_level_maps().size() << " windows were mapped";
+    EXPECT_TRUE(x.viewable_top_levels().empty());
+}
+
+} // namespace
+} // namespace gridlet::test

@@ -1,0 +1,328 @@
+// The harness against real clients: shells for Process, and a plain Xlib window whose own
+// report of what it received is compared with what the harness claims to have done.
+
+#include "process.h"
+#include "window_manager.h"
+#include "xclient.h"
+#include "xserver.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridlet::test {
+namespace {
+
+// --- Process -------------------------------------------------------------------------------
+
+struct ShellCase {
+    const char *name;
+    const char *script;
+    bool exited;
+    int code_or_signal;
+    const char *out;
+    const char *err;
+};
+
+class ProcessEnds : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(ProcessEnds, ReportsStatusAndOutput) {
+    const ShellCase &c = GetParam();
+    Process process({"sh", "-c", c.script});
+    const std::optional<ExitStatus> status = process.wait_for_exit();
+    ASSERT_TRUE(status) << "sh did not end";
+    EXPECT_EQ(c.exited, status->exited) << status->describe();
+    EXPECT_EQ(c.code_or_signal, c.exited ? status->code : status->signal) << status->describe();
+    EXPECT_EQ(c.out, process.stdout_text());
+    EXPECT_EQ(c.err, process.stderr_text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ProcessEnds,
+    ::testing::Values(ShellCase{"exit_0", "exit 0", true, 0, "", ""},
+                      ShellCase{"exit_3_with_output", "echo out; echo err >&2; exit 3", true, 3,
+                                "out\n", "err\n"},
+                      ShellCase{"stdin_is_empty", "cat; echo done", true, 0, "done\n", ""},
+                      ShellCase{"killed", "echo before; kill -KILL $$", false, SIGKILL, "before\n",
+                                ""}),
+    [](const ::testing::TestParamInfo<ShellCase> &info) { return std::string(info.param.name); });
+
+TEST(Process, AppliesEnvironmentChanges) {
+    setenv("GRIDLET_SUPPORT_KEPT", "kept", 1);
+    setenv("GRIDLET_SUPPORT_GONE", "still here", 1);
+    Process::Options options;
+    options.environment.set = {{"GRIDLET_SUPPORT_NEW", "new"}, {"GRIDLET_SUPPORT_KEPT", "changed"}};
+    options.environment.unset = {"GRIDLET_SUPPORT_GONE"};
+    Process process({"sh", "-c",
+                     "echo \"$GRIDLET_SUPPORT_NEW $GRIDLET_SUPPORT_KEPT "
+                     "${GRIDLET_SUPPORT_GONE-unset}\""},
+                    options);
+    ASSERT_TRUE(process.wait_for_exit());
+    EXPECT_EQ("new changed unset\n", process.stdout_text());
+}
+
+TEST(Process, MissingProgramThrows) {
+    EXPECT_THROW(Process({"gridlet-no-such-program"}), std::runtime_error);
+    EXPECT_THROW(Process({"/nonexistent/program"}), std::runtime_error);
+}
+
+TEST(Process, WatchesAndKillsARunningChild) {
+    // Burns CPU for a moment, then idles, so that there is time and memory to measure.
+    Process process({"sh", "-c", "i=0; while [ $i -lt 20000 ]; do i=$((i+1)); done; sleep 60"});
+    EXPECT_FALSE(process.wait_for_exit(100ms));
+    EXPECT_FALSE(process.exited());
+    EXPECT_GT(process.rss_kib(), 0);
+    EXPECT_GE(process.peak_rss_kib(), process.rss_kib());
+    ASSERT_TRUE(poll_until([&] { return process.cpu_time_ms() > 0; }))
+        << "no CPU time shows for a busy shell";
+    process.kill(SIGTERM);
+    const std::optional<ExitStatus> status = process.wait_for_exit();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(SIGTERM, status->signal) << status->describe();
+    EXPECT_GT(status->cpu_time_ms, 0);
+    EXPECT_THROW(process.rss_kib(), std::runtime_error);
+}
+
+TEST(Process, DestructorEndsAChildStillRunning) {
+    pid_t pid = 0;
+    {
+        Process process({"sleep", "60"});
+        pid = process.pid();
+        ASSERT_EQ(0, ::kill(pid, 0));
+    }
+    EXPECT_EQ(-1, ::kill(pid, 0));
+    EXPECT_EQ(ESRCH, errno);
+}
+
+TEST(Process, SplitLines) {
+    EXPECT_EQ(std::vector<std::string>{}, split_lines(""));
+    EXPECT_EQ((std::vector<std::string>{"a", "", "b"}), split_lines("a\n\nb\n"));
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), split_lines("a\nb"));
+}
+
+// --- XServer -------------------------------------------------------------------------------
+
+TEST(XServer, ServersRunSideBySideWithTheirOwnArguments) {
+    XServer plain;
+    XServer no_glx({"-extension", "GLX"});
+    EXPECT_NE(plain.display(), no_glx.display());
+    EXPECT_EQ(':', plain.display()[0]);
+    XClient a(plain.display());
+    XClient b(no_glx.display());
+    EXPECT_EQ((Rect{0, 0, 1024, 768}), a.screen());
+    EXPECT_EQ(24, a.depth());
+    EXPECT_TRUE(a.has_extension("GLX"));
+    EXPECT_FALSE(b.has_extension("GLX"));
+}
+
+TEST(XServer, BadArgumentsFailWithTheServersOutput) {
+    try {
+        XServer server({"-no-such-xvfb-option"});
+        FAIL() << "Xvfb started on " << server.display();
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("no-such-xvfb-option")) << e.what();
+    }
+}
+
+TEST(XServer, KilledServerEndsAndItsClientsSurvive) {
+    XServer server;
+    XClient client(server.display());
+    server.kill(SIGKILL);
+    const std::optional<ExitStatus> status = server.wait_for_exit();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(SIGKILL, status->signal);
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 100; ++i)
+                client.sync();
+        },
+        std::runtime_error);
+    EXPECT_TRUE(client.connection_lost());
+}
+
+// --- Windows, with and without a window manager --------------------------------------------
+
+struct Probe {
+    std::unique_ptr<Process> process;
+
+    Probe(const std::string &display, const std::string &title, int x, int y, const char *colour,
+          bool undecorated = false) {
+        Process::Options options;
+        options.environment.set = {{"DISPLAY", display}};
+        std::vector<std::string> argv = {
+            PROBE_WINDOW, title, std::to_string(x), std::to_string(y), "120", "90", colour};
+        if (undecorated)
+            argv.push_back("undecorated");
+        process = std::make_unique<Process>(argv, options);
+    }
+
+    bool said(const std::string &line) const {
+        for (const std::string &l : split_lines(process->stdout_text())) {
+            if (l == line)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST(XClient, SeesWindowsWithoutAWindowManager) {
+    XServer server;
+    XClient client(server.display());
+    EXPECT_EQ(no_window, client.wm_check_window());
+    EXPECT_THROW(client.wm_sync(1s), std::runtime_error);
+    EXPECT_TRUE(client.viewable_top_levels().empty());
+
+    Probe probe(server.display(), "Probe", 40, 50, "ff8000");
+    const Window window = client.wait_for_windows({"Probe"}).at("Probe");
+    EXPECT_EQ((Rect{40, 50, 120, 90}), client.content_rect(window));
+    EXPECT_EQ(client.content_rect(window), client.frame_rect(window));
+    EXPECT_FALSE(client.decorated(window));
+    EXPECT_FALSE(client.frame_extents(window));
+    EXPECT_EQ(std::vector<Window>{window}, client.viewable_top_levels());
+    EXPECT_EQ(std::vector<Window>{window}, client.top_level_maps());
+    client.ping(window);
+    const Rgb colour = client.pixel(window, 60, 45);
+    EXPECT_EQ(255, colour.red);
+    EXPECT_EQ(128, colour.green);
+    EXPECT_EQ(0, colour.blue);
+    // Outside the window is the server's background, not the probe's colour.
+    EXPECT_NE(255, client.pixel(window, -5, -5).red);
+
+    probe.process->kill(SIGTERM);
+    ASSERT_TRUE(probe.process->wait_for_exit());
+    EXPECT_TRUE(poll_until([&] { return client.viewable_top_levels().empty(); }));
+    EXPECT_FALSE(client.find_window("Probe"));
+}
+
+TEST(XClient, WaitForMissingWindowNamesWhatIsThere) {
+    XServer server;
+    XClient client(server.display());
+    Probe probe(server.display(), "Present", 0, 0, "00ff00");
+    client.wait_for_windows({"Present"});
+    try {
+        client.wait_for_windows({"Present", "Absent"}, 200ms);
+        FAIL() << "found a window that does not exist";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("\"Present\" (viewable)"))
+            << e.what();
+    }
+}
+
+class Managed : public ::testing::Test {
+  protected:
+    XServer server;
+    WindowManager wm{server.display()};
+    XClient client{server.display()};
+};
+
+TEST_F(Managed, FramesFollowDecoration) {
+    ASSERT_NE(no_window, client.wm_check_window());
+    Probe framed(server.display(), "Framed", 100, 120, "0000ff");
+    Probe bare(server.display(), "Bare", 400, 420, "0000ff", true);
+    std::map<std::string, Window> windows = client.wait_for_windows({"Framed", "Bare"});
+    client.wm_sync();
+
+    const Window f = windows.at("Framed");
+    ASSERT_TRUE(client.frame_extents(f));
+    const FrameExtents e = *client.frame_extents(f);
+    EXPECT_GT(e.top, 0);
+    EXPECT_TRUE(client.decorated(f));
+    EXPECT_EQ((Rect{100, 120, 120, 90}), client.content_rect(f));
+    EXPECT_EQ((Rect{100 - e.left, 120 - e.top, 120 + e.left + e.right, 90 + e.top + e.bottom}),
+              client.frame_rect(f));
+
+    const Window b = windows.at("Bare");
+    ASSERT_TRUE(client.frame_extents(b));
+    EXPECT_TRUE(client.frame_extents(b)->all_zero()) << *client.frame_extents(b);
+    EXPECT_FALSE(client.decorated(b));
+    EXPECT_EQ((Rect{400, 420, 120, 90}), client.content_rect(b));
+}
+
+TEST_F(Managed, KeysGoToTheActivatedWindow) {
+    Probe one(server.display(), "One", 0, 0, "ffffff");
+    Probe two(server.display(), "Two", 300, 0, "ffffff");
+    std::map<std::string, Window> windows = client.wait_for_windows({"One", "Two"});
+    client.wm_sync();
+    // focusNew is off: nothing has focus until asked for.
+    EXPECT_EQ(no_window, client.focused_window());
+
+    client.activate(windows.at("One"));
+    EXPECT_EQ(windows.at("One"), client.active_window());
+    client.tap_key(XK_space);
+    client.ping(windows.at("One"));
+    client.activate(windows.at("Two"));
+    client.tap_key(XK_Escape);
+    client.ping(windows.at("Two"));
+
+    EXPECT_TRUE(one.said("press space"));
+    EXPECT_TRUE(one.said("release space"));
+    EXPECT_FALSE(one.said("press Escape"));
+    EXPECT_TRUE(two.said("press Escape"));
+    EXPECT_FALSE(two.said("press space"));
+}
+
+TEST_F(Managed, CloseGoesThroughTheWindowManager) {
+    Probe probe(server.display(), "Closable", 10, 10, "ffffff");
+    const Window window = client.wait_for_windows({"Closable"}).at("Closable");
+    client.close_window(window);
+    const std::optional<ExitStatus> status = probe.process->wait_for_exit();
+    ASSERT_TRUE(status) << "the probe was not asked to close";
+    EXPECT_TRUE(status->exited_with(0)) << status->describe();
+    EXPECT_TRUE(probe.said("delete"));
+}
+
+TEST_F(Managed, SyntheticConfiguresAnswerMoveRequests) {
+    Probe probe(server.display(), "Moved", 10, 10, "ffffff");
+    const Window window = client.wait_for_windows({"Moved"}).at("Moved");
+    client.wm_sync();
+    client.watch_configures(window);
+    EXPECT_EQ(0, client.synthetic_configures(window));
+    // A request from any client is redirected to the window manager, which answers it.
+    client.request_move(window, 10, 10);
+    client.wm_sync();
+    EXPECT_GE(client.synthetic_configures(window), 1);
+    EXPECT_EQ((Point{10, 10}), client.content_position(window));
+}
+
+TEST_F(Managed, RestartAndKill) {
+    Probe probe(server.display(), "Kept", 50, 60, "ffffff");
+    const Window window = client.wait_for_windows({"Kept"}).at("Kept");
+    const Window first_check = client.wm_check_window();
+    const pid_t first_pid = wm.pid();
+
+    wm.restart();
+    EXPECT_NE(first_pid, wm.pid());
+    EXPECT_NE(no_window, client.wm_check_window());
+    EXPECT_NE(first_check, client.wm_check_window());
+    EXPECT_EQ(window, client.wait_for_windows({"Kept"}).at("Kept"));
+    client.wm_sync();
+    EXPECT_EQ((Point{50, 60}), client.content_position(window));
+
+    const ExitStatus status = wm.kill(SIGKILL);
+    EXPECT_EQ(SIGKILL, status.signal);
+    EXPECT_FALSE(wm.running());
+    EXPECT_EQ(no_window, client.wm_check_window());
+    // With no window manager the window is found by walking the tree.
+    EXPECT_TRUE(poll_until([&] { return client.find_window("Kept").has_value(); }));
+}
+
+TEST_F(Managed, Screenshot) {
+    Probe probe(server.display(), "Shot", 0, 0, "ff0000");
+    client.wait_for_windows({"Shot"});
+    const TempDir dir("shot");
+    const std::string path = dir.file("screen.png");
+    client.save_screenshot(path);
+    const std::string png = read_file(path);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), png.substr(0, 8));
+}
+
+} // namespace
+} // namespace gridlet::test
