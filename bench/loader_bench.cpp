@@ -3,8 +3,9 @@
 //   BM_gl_load_mesa         gl_load(glfwGetProcAddress) on a real context
 //   BM_query_floor_mesa     the same 762 queries through glfwGetProcAddress, in the same order,
 //                           plus the GL calls detection needs (version text, count, every name)
-//   BM_gl_load_user_trivial gl_load_user with a query that answers from a switch; the
-//                           per_name counter is the loader's own work per queried name
+//   BM_gl_load_user_trivial gl_load_user with a query that answers at once
+//   BM_trivial_queries_alone  that query's 762 answers alone; the difference between the two
+//                           is the loader's own work, per name
 //
 // tools/bench-loader runs them and prints the ratio of the first two. Without a DISPLAY the
 // benchmark starts its own virtual X server.
@@ -85,31 +86,45 @@ BENCHMARK(BM_query_floor_mesa);
 const GLubyte *GLLOAD_APIENTRY trivial_get_string(GLenum name) {
     return reinterpret_cast<const GLubyte *>(name == GL_VERSION ? "3.3 Trivial" : "");
 }
-void GLLOAD_APIENTRY trivial_get_integer_v(GLenum, GLint *data) { *data = 3; }
+void GLLOAD_APIENTRY trivial_get_integer_v(GLenum, GLint *data) {
+    *data = 3;
+}
 const GLubyte *GLLOAD_APIENTRY trivial_get_string_i(GLenum, GLuint index) {
     static const char *const names[] = {"GL_ARB_multisample", "GL_ARB_robustness", "GL_KHR_debug"};
     return reinterpret_cast<const GLubyte *>(names[index % 3]);
 }
 
 GlProc trivial_query(const char *name, void *) {
-    if (name[2] == 'G' && name[3] == 'e' && name[4] == 't') {
-        if (std::strcmp(name, "glGetString") == 0)
-            return reinterpret_cast<GlProc>(trivial_get_string);
-        if (std::strcmp(name, "glGetStringi") == 0)
-            return reinterpret_cast<GlProc>(trivial_get_string_i);
-        if (std::strcmp(name, "glGetIntegerv") == 0)
-            return reinterpret_cast<GlProc>(trivial_get_integer_v);
-    }
+    if (name[2] == 'G' && name[5] == 'S' && std::strcmp(name + 6, "tring") == 0)
+        return reinterpret_cast<GlProc>(trivial_get_string);
+    if (name[2] == 'G' && name[5] == 'S' && std::strcmp(name + 6, "tringi") == 0)
+        return reinterpret_cast<GlProc>(trivial_get_string_i);
+    if (name[2] == 'G' && name[5] == 'I' && std::strcmp(name + 6, "ntegerv") == 0)
+        return reinterpret_cast<GlProc>(trivial_get_integer_v);
     return reinterpret_cast<GlProc>(0x1000);
 }
 
 void BM_gl_load_user_trivial(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(gl_load_user(trivial_query, nullptr));
-    state.counters["per_name"] =
-        benchmark::Counter(762, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_name"] = benchmark::Counter(
+        762, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_gl_load_user_trivial);
+
+// The same 762 answers of the trivial query alone, through a pointer as the loader calls it,
+// so that the difference to the load above is the loader's own work.
+void BM_trivial_queries_alone(benchmark::State &state) {
+    const std::vector<const char *> names = load_order();
+    GlUserProcQuery query = trivial_query;
+    benchmark::DoNotOptimize(query);
+    for (auto _ : state)
+        for (const char *name : names)
+            benchmark::DoNotOptimize(query(name, nullptr));
+    state.counters["per_name"] = benchmark::Counter(
+        762, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_trivial_queries_alone);
 
 } // namespace
 
