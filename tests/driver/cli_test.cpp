@@ -1,7 +1,7 @@
 // The real program's command line, with no display: every case here must end before GLFW
 // starts, so any attempt to open a window would show up as an error line and exit status 1.
 
-#include "child_process.h"
+#include "process.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +37,21 @@ class Cli : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(Cli, PrintsUsageAndExits) {
     const CliCase &c = GetParam();
-    const std::string dir = make_temp_dir();
-    ASSERT_FALSE(dir.empty()) << "cannot make a temporary directory";
-    const ChildResult result =
-        run_child(GRIDLET_PROGRAM, c.args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir);
-    remove_temp_dir(dir);
+    std::vector<std::string> argv = {GRIDLET_PROGRAM};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    gridlet::test::Process::Options options;
+    options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    gridlet::test::Process gridlet(argv, options);
+    const auto status = gridlet.wait_for_exit();
 
     const std::string label = std::string("case ") + c.name + " (" + describe(c.args) + ")";
-    EXPECT_EQ(c.status, result.status)
-        << label << ": exit status: expected " << c.status << ", got " << result.status;
-    EXPECT_EQ(usage, result.out) << label << ": stdout: expected the usage text, got \""
-                                 << result.out << "\"";
-    EXPECT_EQ("", result.err) << label << ": stderr: expected nothing, got \"" << result.err
-                              << "\"";
+    ASSERT_TRUE(status) << label << ": still running";
+    EXPECT_EQ(c.status, status->describe())
+        << label << ": exit status: expected " << c.status << ", got " << status->describe();
+    EXPECT_EQ(usage, gridlet.stdout_text())
+        << label << ": stdout: expected the usage text, got \"" << gridlet.stdout_text() << "\"";
+    EXPECT_EQ("", gridlet.stderr_text())
+        << label << ": stderr: expected nothing, got \"" << gridlet.stderr_text() << "\"";
 }
 
 std::string case_name(const ::testing::TestParamInfo<CliCase> &info) {

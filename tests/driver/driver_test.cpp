@@ -1,11 +1,12 @@
 // Runs the program against the recording GLFW stand-in and compares every call it made, in
 // order, with the sequence it has to make.
 
-#include "child_process.h"
+#include "process.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <set>
 #include <sstream>
 #include <string>
@@ -171,23 +172,27 @@ struct RunCase {
 
 // Runs the recorded build with the case's script and checks how it ended and what it called.
 void check_run(const RunCase &c) {
-    const std::string dir = make_temp_dir();
-    ASSERT_FALSE(dir.empty()) << "cannot make a temporary directory";
-    write_file(dir + "/script", c.script);
-    const ChildResult result = run_child(
-        GRIDLET_RECORDED, c.args,
-        {{"GRIDLET_RECORDER_SCRIPT", dir + "/script"}, {"GRIDLET_RECORDER_LOG", dir + "/log"}}, {},
-        dir);
-    const Lines got = recorded_calls(read_file(dir + "/log"));
-    remove_temp_dir(dir);
+    const gridlet::test::TempDir dir("driver");
+    gridlet::test::write_file(dir.file("script"), c.script);
+    std::vector<std::string> argv = {GRIDLET_RECORDED};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    gridlet::test::Process::Options options;
+    options.environment.set = {{"GRIDLET_RECORDER_SCRIPT", dir.file("script")},
+                               {"GRIDLET_RECORDER_LOG", dir.file("log")}};
+    gridlet::test::Process gridlet(argv, options);
+    const auto status = gridlet.wait_for_exit(std::chrono::seconds(60));
+    ASSERT_TRUE(status) << "case " << c.name << ": still running after 60 s";
+    const Lines got = recorded_calls(gridlet::test::read_file(dir.file("log")));
+    const std::string err = gridlet.stderr_text();
+    const std::string out = gridlet.stdout_text();
 
-    EXPECT_EQ(c.status, result.status) << "case " << c.name << ": exit status: expected "
-                                       << c.status << ", got " << result.status << "\nstderr:\n"
-                                       << result.err;
-    EXPECT_EQ(c.err, result.err) << "case " << c.name << ": stderr: expected \"" << c.err
-                                 << "\", got \"" << result.err << "\"";
-    EXPECT_EQ("", result.out) << "case " << c.name << ": stdout: expected nothing, got \""
-                              << result.out << "\"";
+    EXPECT_EQ(c.status, status->describe())
+        << "case " << c.name << ": exit status: expected " << c.status << ", got "
+        << status->describe() << "\nstderr:\n"
+        << err;
+    EXPECT_EQ(c.err, err) << "case " << c.name << ": stderr: expected \"" << c.err << "\", got \""
+                          << err << "\"";
+    EXPECT_EQ("", out) << "case " << c.name << ": stdout: expected nothing, got \"" << out << "\"";
 
     size_t at = 0;
     while (at < c.calls.size() && at < got.size() && c.calls[at] == got[at])
