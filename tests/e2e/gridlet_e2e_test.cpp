@@ -59,7 +59,7 @@ std::string describe(const std::vector<std::string> &switches) {
     return text;
 }
 
-// One run of the program on a fresh display, with openbox unless asked otherwise.
+// One run of the program on a display of its own, managed by openbox.
 class Session {
   public:
     explicit Session(std::vector<std::string> switches) : switches_(std::move(switches)) {
@@ -121,7 +121,8 @@ struct GridCase {
     const char *name;
     std::vector<std::string> switches;
     bool decorated;
-    const char *focused; // the window that ends up with input focus
+    std::vector<std::string> focus_requests; // the windows that ask for focus when shown
+    const char *focused;                     // the window that ends up with input focus
 };
 
 void PrintTo(const GridCase &c, std::ostream *os) {
@@ -129,11 +130,11 @@ void PrintTo(const GridCase &c, std::ostream *os) {
 }
 
 const GridCase grid_cases[] = {
-    {"plain", {}, false, "Yellow"},
-    {"focus_on_show_off", {"-f"}, false, "Red"},
-    {"decorated", {"-b"}, true, "Yellow"},
-    {"decorated_focus_on_show_off", {"-b", "-f"}, true, "Red"},
-    {"switches_grouped", {"-fb"}, true, "Red"},
+    {"plain", {}, false, all_titles, "Yellow"},
+    {"focus_on_show_off", {"-f"}, false, {"Red"}, "Red"},
+    {"decorated", {"-b"}, true, all_titles, "Yellow"},
+    {"decorated_focus_on_show_off", {"-b", "-f"}, true, {"Red"}, "Red"},
+    {"switches_grouped", {"-fb"}, true, {"Red"}, "Red"},
 };
 
 class Grid : public ::testing::TestWithParam<GridCase> {};
@@ -224,6 +225,10 @@ TEST_P(Grid, EachWindowShowsItsClearColour) {
 
 TEST_P(Grid, FocusEndsOnTheExpectedWindow) {
     Session run(GetParam().switches);
+    std::vector<std::string> requests;
+    for (const XClient::ActivationRequest &r : run.x().activation_requests())
+        requests.push_back(run.x().title(r.window) + (r.source == 1 ? "" : " (not as a program)"));
+    EXPECT_EQ(GetParam().focus_requests, requests) << "the windows that asked for focus";
     const Window focused = run.x().focused_window();
     EXPECT_EQ(run.window(GetParam().focused), focused)
         << "focus is on \"" << run.x().title(focused) << "\"";
@@ -301,16 +306,17 @@ TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccess) {
         run.x().activate(window);
         run.x().wm_sync();
         run.x().press_key(XK_Escape);
-        // The press has been read; the release is the event that ends the final wait.
-        run.x().ping(window);
+        // The press has been read; the release is the event that ends the final wait, unless
+        // some other event has ended it already.
+        run.x().try_ping(window);
         run.x().release_key(XK_Escape);
     } else {
         const Rect over = run.x().content_rect(run.window("Green"));
         run.x().close_window(window);
-        // The window manager has passed the request on, and the program has read it. The ping
-        // may itself end the final wait, so the program can be gone from here on.
+        // The window manager has passed the request on, and the program has read it. Any event,
+        // the ping included, may end the final wait, so the program can be gone from here on.
         run.x().wm_sync();
-        run.x().ping(window);
+        run.x().try_ping(window);
         // Something for the final wait to return on.
         run.x().move_pointer(over.x + 50, over.y + 50);
     }

@@ -149,6 +149,8 @@ void XClient::pump() {
                 event.xclient.message_type == atom("WM_PROTOCOLS") &&
                 static_cast<Atom>(event.xclient.data.l[0]) == atom("_NET_WM_PING"))
                 pongs_.insert(static_cast<unsigned long>(event.xclient.data.l[1]));
+            if (event.xclient.message_type == atom("_NET_ACTIVE_WINDOW"))
+                activation_requests_.push_back({event.xclient.window, event.xclient.data.l[0]});
             break;
         case PropertyNotify:
             if (event.xproperty.window == sync_window_ &&
@@ -524,6 +526,11 @@ Window XClient::active_window() {
     return values.size() == 1 ? values[0] : None;
 }
 
+const std::vector<XClient::ActivationRequest> &XClient::activation_requests() {
+    sync();
+    return activation_requests_;
+}
+
 void XClient::activate(Window window, std::chrono::milliseconds timeout) {
     // Source 2: a request on the user's behalf, which focus stealing prevention lets through.
     send_to_root(window, atom("_NET_ACTIVE_WINDOW"), 2, CurrentTime, 0);
@@ -574,7 +581,7 @@ void XClient::move_pointer(int x, int y) {
     sync();
 }
 
-void XClient::ping(Window window, std::chrono::milliseconds timeout) {
+bool XClient::try_ping(Window window, std::chrono::milliseconds timeout) {
     check_connection();
     const unsigned long cookie = next_ping_++;
     XEvent event{};
@@ -588,18 +595,31 @@ void XClient::ping(Window window, std::chrono::milliseconds timeout) {
     // No event mask: the message goes to the client that made the window.
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
-    if (!poll_until(
-            [&] {
-                sync();
-                return lost_ || pongs_.count(cookie) != 0;
-            },
-            timeout) ||
-        lost_) {
-        check_connection();
+    bool gone = false;
+    const bool done = poll_until(
+        [&] {
+            sync();
+            if (lost_ || pongs_.count(cookie) != 0)
+                return true;
+            XWindowAttributes attributes;
+            gone = !XGetWindowAttributes(display_, window, &attributes);
+            return gone;
+        },
+        timeout);
+    check_connection();
+    if (gone)
+        return false;
+    if (!done)
         throw std::runtime_error("ping: the client of window " + hex(window) + " \"" +
                                  title(window) + "\" did not answer in time");
-    }
     pongs_.erase(cookie);
+    return true;
+}
+
+void XClient::ping(Window window, std::chrono::milliseconds timeout) {
+    if (!try_ping(window, timeout))
+        throw std::runtime_error("ping: window " + hex(window) +
+                                 " was destroyed before its client answered");
 }
 
 void XClient::watch_configures(Window window) {

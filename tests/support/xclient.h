@@ -143,6 +143,13 @@ class XClient {
     Window focused_window();
     // _NET_ACTIVE_WINDOW on the root, no_window when unset.
     Window active_window();
+    // The _NET_ACTIVE_WINDOW requests that clients sent since this client connected, in order,
+    // with their source indication (1 an application, 2 a pager or the user).
+    struct ActivationRequest {
+        Window window;
+        long source;
+    };
+    const std::vector<ActivationRequest> &activation_requests();
     // Asks the window manager to activate the window, as a pager would, and waits until it has
     // input focus.
     void activate(Window window, std::chrono::milliseconds timeout = default_timeout);
@@ -162,6 +169,9 @@ class XClient {
     // client has read every event that reached it before the ping, and everything it sent
     // before answering has been handled by the server.
     void ping(Window window, std::chrono::milliseconds timeout = default_timeout);
+    // The same for a client that may end meanwhile: false when the window is destroyed before
+    // an answer comes.
+    bool try_ping(Window window, std::chrono::milliseconds timeout = default_timeout);
 
     // Counts the synthetic ConfigureNotify events (a window manager's answers to configure
     // requests) that reach the window from now on.
@@ -190,6 +200,7 @@ class XClient {
     std::set<unsigned long> pongs_;
     std::vector<Window> top_level_maps_;
     std::vector<TopLevelEvent> top_level_events_;
+    std::vector<ActivationRequest> activation_requests_;
     std::map<Window, int> synthetic_configures_;
     std::map<std::string, Atom> atoms_;
 };
