@@ -1,0 +1,109 @@
+#include "grid_run.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+namespace gridlet::test {
+
+const GridWindow grid[4] = {
+    {"Red", 0.95, 0.32, 0.11},
+    {"Green", 0.5, 0.8, 0.16},
+    {"Blue", 0.0, 0.68, 0.94},
+    {"Yellow", 0.98, 0.74, 0.04},
+};
+
+const std::vector<std::string> grid_titles = {"Red", "Green", "Blue", "Yellow"};
+
+std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::string> argv) {
+    Process::Options options;
+    options.environment.set = {{"DISPLAY", display}};
+    options.environment.unset = {"WAYLAND_DISPLAY"};
+    return std::make_unique<Process>(std::move(argv), options);
+}
+
+std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager) {
+    std::map<std::string, Window> windows = x.wait_for_windows(grid_titles);
+    // The answer comes from inside the event wait, so every window has been drawn once.
+    x.ping(windows.at("Red"));
+    if (window_manager)
+        x.wm_sync();
+    return windows;
+}
+
+std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows) {
+    const Point samples[] = {{0, 0}, {199, 0}, {0, 199}, {199, 199}, {100, 100}};
+    std::ostringstream wrong;
+    for (const GridWindow &w : grid) {
+        const long want[3] = {std::lround(w.red * 255), std::lround(w.green * 255),
+                              std::lround(w.blue * 255)};
+        for (const Point &at : samples) {
+            const Rgb got = x.pixel(windows.at(w.title), at.x, at.y);
+            const int channels[3] = {got.red, got.green, got.blue};
+            for (int c = 0; c < 3; ++c) {
+                // One step of rounding between the float colour and the 8-bit screen.
+                if (std::abs(channels[c] - want[c]) > 1) {
+                    wrong << w.title << " at " << at << " shows " << got << ", want rgb(" << want[0]
+                          << ", " << want[1] << ", " << want[2] << "); ";
+                    break;
+                }
+            }
+        }
+    }
+    return wrong.str();
+}
+
+std::string mismatches_after_uncovering(XClient &x, const std::map<std::string, Window> &windows) {
+    Rect box = x.content_rect(windows.begin()->second);
+    for (const auto &[title, window] : windows) {
+        const Rect r = x.content_rect(window);
+        const int right = std::max(box.x + box.width, r.x + r.width);
+        const int bottom = std::max(box.y + box.height, r.y + r.height);
+        box.x = std::min(box.x, r.x);
+        box.y = std::min(box.y, r.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    Display *display = x.display();
+    XSetWindowAttributes attributes{};
+    // Out of the window manager's hands, so it is neither framed nor focused.
+    attributes.override_redirect = True;
+    attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
+    const ::Window cover =
+        XCreateWindow(display, x.root(), box.x, box.y, static_cast<unsigned>(box.width),
+                      static_cast<unsigned>(box.height), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display, cover);
+    x.sync();
+    const bool hidden = !colour_mismatches(x, windows).empty();
+    XDestroyWindow(display, cover);
+    x.sync();
+    if (!hidden)
+        return "the cover did not hide the windows";
+    std::string wrong;
+    poll_until([&] { return (wrong = colour_mismatches(x, windows)).empty(); });
+    return wrong;
+}
+
+void focus_directly(XClient &x, Window window) {
+    XSetInputFocus(x.display(), window, RevertToPointerRoot, CurrentTime);
+    x.sync();
+    if (!poll_until([&] { return x.focused_window() == window; }))
+        throw std::runtime_error("focus_directly: \"" + x.title(window) +
+                                 "\" did not get input focus; it is on \"" +
+                                 x.title(x.focused_window()) + "\"");
+}
+
+std::optional<ExitStatus> end_with_escape(XClient &x, Window focused, Process &gridlet) {
+    x.press_key(XK_Escape);
+    x.ping(focused);
+    x.release_key(XK_Escape);
+    return gridlet.wait_for_exit();
+}
+
+} // namespace gridlet::test

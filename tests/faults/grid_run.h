@@ -1,0 +1,52 @@
+// What the fault and soak tests share: starting gridlet on a display of their own, knowing when
+// it is in its loop, checking what its four windows show, and ending it with escape.
+#ifndef GRIDLET_TESTS_FAULTS_GRID_RUN_H
+#define GRIDLET_TESTS_FAULTS_GRID_RUN_H
+
+#include "process.h"
+#include "xclient.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gridlet::test {
+
+// The windows in the program's table order, with the clear colour each one shows.
+struct GridWindow {
+    const char *title;
+    double red, green, blue;
+};
+
+extern const GridWindow grid[4];
+extern const std::vector<std::string> grid_titles;
+
+// Runs argv (the program and its switches) with DISPLAY set to display.
+std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::string> argv);
+
+// Waits until the four windows are viewable and the program answers from its event wait;
+// with a window manager, also until that has handled the program's requests.
+std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager);
+
+// "" when every window shows its clear colour at its corners and centre, else what is wrong.
+std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows);
+
+// Hides the four windows behind a window of our own, then shows them again and waits until they
+// show their colours: "" once they do, else what is wrong. As nothing restores a window's
+// content but its owner, this shows that the program still draws after events.
+std::string mismatches_after_uncovering(XClient &x, const std::map<std::string, Window> &windows);
+
+// Gives the window input focus straight through the server, as nobody but a window manager
+// normally would: for when none runs.
+void focus_directly(XClient &x, Window window);
+
+// Types escape into the focused window as a user does: the press, which asks the window to
+// close, then (once the program has read it) the release, which ends the program's last event
+// wait. Returns how the program ended, or nothing if it still runs after the usual bound.
+std::optional<ExitStatus> end_with_escape(XClient &x, Window focused, Process &gridlet);
+
+} // namespace gridlet::test
+
+#endif

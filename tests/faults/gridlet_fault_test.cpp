@@ -1,0 +1,225 @@
+// gridlet when the stack under it fails: its X server dies, its window manager dies or is
+// replaced, or its display names no server at all. Each test runs the real program on servers
+// of its own.
+
+#include "grid_run.h"
+#include "process.h"
+#include "window_manager.h"
+#include "xclient.h"
+#include "xserver.h"
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gridlet::test {
+namespace {
+
+// The bound on the CPU time the program may burn between losing its server and ending. An
+// idle program that ends at once uses a few milliseconds; one that spins on a dead connection
+// until the deadline uses seconds.
+constexpr long spin_bound_ms = 1000;
+
+// --- The X server dies while the program waits for events -----------------------------------
+
+struct ServerDeath {
+    const char *name;
+    int signal;
+    // Whether the program may still have unread events when its connection ends: a server
+    // that shuts down in order closes its clients one by one, and closing the others (the
+    // window manager among them) sends the program events about its windows first.
+    bool events_may_be_unread;
+};
+
+void PrintTo(const ServerDeath &c, std::ostream *os) {
+    *os << "Xvfb ends on " << c.name;
+}
+
+const ServerDeath server_deaths[] = {
+    {"SIGKILL", SIGKILL, false},
+    {"SIGTERM", SIGTERM, true},
+};
+
+class ServerDies : public ::testing::TestWithParam<ServerDeath> {};
+
+TEST_P(ServerDies, ProgramEndsThroughXlibsFatalErrorWithoutSpinning) {
+    XServer server;
+    WindowManager wm(server.display());
+    auto x = std::make_unique<XClient>(server.display());
+    std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
+    wait_until_in_loop(*x, true);
+    // Our own connection would only be lost with the server; nothing more is asked of it.
+    x.reset();
+
+    const long cpu_before = gridlet->cpu_time_ms();
+    server.kill(GetParam().signal);
+    ASSERT_TRUE(server.wait_for_exit()) << "Xvfb did not end on " << GetParam().name;
+
+    // The deadline only stops a hang.
+    const std::optional<ExitStatus> status = gridlet->wait_for_exit();
+    ASSERT_TRUE(status) << "gridlet still runs 20 s after its server died, having used "
+                        << gridlet->cpu_time_ms() - cpu_before << " ms of CPU since";
+    EXPECT_LT(status->cpu_time_ms - cpu_before, spin_bound_ms)
+        << "gridlet spun on the dead connection before it ended";
+
+    // Xlib's default handler for a lost connection reports it and exits with 1; nothing of
+    // the program's own (no GLFW error) comes before it. Xlib ends its lines with "\r\n". It
+    // names a closed connection as such only when nothing is left to read from it; otherwise
+    // it reports the failed read.
+    EXPECT_TRUE(status->exited_with(1)) << status->describe();
+    const std::string err = gridlet->stderr_text();
+    const std::string closed =
+        "X connection to " + server.display() + " broken (explicit kill or server shutdown).\r\n";
+    const std::regex failed_read("XIO:  fatal IO error 11 \\(Resource temporarily unavailable\\) "
+                                 "on X server \"" +
+                                 server.display() +
+                                 "\"\r\n      after [0-9]+ requests \\([0-9]+ known processed\\) "
+                                 "with [0-9]+ events remaining\\.\r\n");
+    if (GetParam().events_may_be_unread && err != closed) {
+        EXPECT_TRUE(std::regex_match(err, failed_read)) << "stderr: \"" << err << "\"";
+    } else {
+        EXPECT_EQ(closed, err);
+    }
+    EXPECT_EQ("", gridlet->stdout_text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ServerDies, ::testing::ValuesIn(server_deaths),
+                         [](const ::testing::TestParamInfo<ServerDeath> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- The window manager dies, or is replaced, while the program runs ------------------------
+
+struct WmFault {
+    const char *name;
+    std::vector<std::string> switches;
+    int signal;
+    bool restart; // a new window manager takes over the windows
+};
+
+void PrintTo(const WmFault &c, std::ostream *os) {
+    *os << "openbox ends on signal " << c.signal << (c.restart ? ", then a new one starts" : "");
+    for (const std::string &s : c.switches)
+        *os << ", " << s;
+}
+
+// Decorated mostly: then the window manager's frames, which its end takes away, are real.
+const WmFault wm_faults[] = {
+    {"terminated", {"-b"}, SIGTERM, false},
+    {"killed", {"-b"}, SIGKILL, false},
+    {"killed_undecorated", {}, SIGKILL, false},
+    {"terminated_then_restarted", {"-b"}, SIGTERM, true},
+    {"killed_then_restarted", {"-b"}, SIGKILL, true},
+    {"killed_then_restarted_undecorated", {}, SIGKILL, true},
+};
+
+class WindowManagerFault : public ::testing::TestWithParam<WmFault> {};
+
+TEST_P(WindowManagerFault, ProgramKeepsItsWindowsDrawnAndEndsOnEscape) {
+    const WmFault &c = GetParam();
+    XServer server;
+    WindowManager wm(server.display());
+    XClient x(server.display());
+    std::vector<std::string> argv = {GRIDLET_BINARY};
+    argv.insert(argv.end(), c.switches.begin(), c.switches.end());
+    std::unique_ptr<Process> gridlet = start_on(server.display(), argv);
+    const std::map<std::string, Window> windows = wait_until_in_loop(x, true);
+    ASSERT_EQ("", colour_mismatches(x, windows)) << "before the fault";
+
+    wm.kill(c.signal);
+    // The server has handed the windows back to the root once the manager's own window is
+    // gone: both happen as it drops the dead client.
+    ASSERT_TRUE(poll_until([&] { return x.wm_check_window() == no_window; }))
+        << "the server still shows a window manager";
+    if (c.restart) {
+        wm.restart();
+        x.wm_sync();
+        // The new manager has taken the windows over: they are in its client list again.
+        EXPECT_EQ(windows, x.wait_for_windows(grid_titles));
+    }
+
+    // Each window's owner answers, so it has read everything the server sent it about the
+    // change, and is still waiting for events rather than gone or stuck.
+    for (const std::string &title : grid_titles)
+        x.ping(windows.at(title));
+    ASSERT_FALSE(gridlet->exited())
+        << gridlet->status()->describe() << "; stderr: \"" << gridlet->stderr_text() << "\"";
+    for (const std::string &title : grid_titles)
+        EXPECT_TRUE(x.viewable(windows.at(title))) << title << " is no longer viewable";
+    EXPECT_EQ("", mismatches_after_uncovering(x, windows));
+
+    const Window blue = windows.at("Blue");
+    if (c.restart) {
+        x.activate(blue);
+        x.wm_sync();
+    } else {
+        focus_directly(x, blue);
+    }
+    const std::optional<ExitStatus> status = end_with_escape(x, blue, *gridlet);
+    ASSERT_TRUE(status) << "gridlet still runs after escape";
+    EXPECT_TRUE(status->exited_with(0)) << status->describe();
+    EXPECT_EQ("", gridlet->stderr_text());
+    EXPECT_EQ("", gridlet->stdout_text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WindowManagerFault, ::testing::ValuesIn(wm_faults),
+                         [](const ::testing::TestParamInfo<WmFault> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- The display names no server -------------------------------------------------------------
+
+struct Nowhere {
+    const char *name;
+    const char *display;
+};
+
+void PrintTo(const Nowhere &c, std::ostream *os) {
+    *os << "DISPLAY=" << c.display;
+}
+
+const Nowhere nowhere[] = {
+    {"unused_display_number", ":4242"},
+    {"unresolvable_host", "nowhere.invalid:0"},
+};
+
+class NoServer : public ::testing::TestWithParam<Nowhere> {};
+
+TEST_P(NoServer, ProgramFailsWithErrorLinesOnly) {
+    const std::string display = GetParam().display;
+    // The case means nothing on a machine where the name does reach a server.
+    try {
+        XClient reached(display);
+        GTEST_SKIP() << "an X server answers on " << display;
+    } catch (const std::runtime_error &) {
+    }
+
+    std::unique_ptr<Process> gridlet = start_on(display, {GRIDLET_BINARY});
+    const std::optional<ExitStatus> status = gridlet->wait_for_exit();
+    ASSERT_TRUE(status) << "gridlet still runs 20 s after it was started";
+    EXPECT_TRUE(status->exited_with(1)) << status->describe();
+    const std::string err = gridlet->stderr_text();
+    const std::vector<std::string> lines = split_lines(err);
+    EXPECT_FALSE(lines.empty()) << "nothing on stderr";
+    EXPECT_EQ('\n', err.empty() ? '\n' : err.back()) << "the last line is unfinished: " << err;
+    for (const std::string &line : lines) {
+        EXPECT_EQ(0u, line.rfind("Error: ", 0)) << "not an error line: \"" << line << "\"";
+        EXPECT_GT(line.size(), std::string("Error: ").size()) << "an error line says nothing";
+    }
+    EXPECT_EQ("", gridlet->stdout_text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoServer, ::testing::ValuesIn(nowhere),
+                         [](const ::testing::TestParamInfo<Nowhere> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace gridlet::test
