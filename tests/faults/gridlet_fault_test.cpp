@@ -208,7 +208,9 @@ TEST_P(NoServer, ProgramFailsWithErrorLinesOnly) {
     const std::string err = gridlet->stderr_text();
     const std::vector<std::string> lines = split_lines(err);
     EXPECT_FALSE(lines.empty()) << "nothing on stderr";
-    EXPECT_EQ('\n', err.empty() ? '\n' : err.back()) << "the last line is unfinished: " << err;
+    if (!err.empty()) {
+        EXPECT_EQ('\n', err.back()) << "the last line is unfinished: \"" << err << "\"";
+    }
     for (const std::string &line : lines) {
         EXPECT_EQ(0u, line.rfind("Error: ", 0)) << "not an error line: \"" << line << "\"";
         EXPECT_GT(line.size(), std::string("Error: ").size()) << "an error line says nothing";
