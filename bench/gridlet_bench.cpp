@@ -6,12 +6,11 @@
 // Prints one line per run and the medians. Idle CPU should be 0 ms: between events the program
 // blocks in its event wait.
 
+#include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
 #include "xclient.h"
 #include "xserver.h"
-
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,35 +31,14 @@ struct Run {
     long peak_rss_kib;
 };
 
-// Whether every window shows its clear colour (within one step of each channel).
-bool all_drawn(XClient &client, const std::map<std::string, Window> &windows) {
-    const struct {
-        const char *title;
-        Rgb colour;
-    } expected[] = {{"Red", {242, 82, 28}},
-                    {"Green", {128, 204, 41}},
-                    {"Blue", {0, 173, 240}},
-                    {"Yellow", {250, 189, 10}}};
-    for (const auto &[title, colour] : expected) {
-        const Rgb seen = client.pixel(windows.at(title), 100, 100);
-        if (std::abs(seen.red - colour.red) > 1 || std::abs(seen.green - colour.green) > 1 ||
-            std::abs(seen.blue - colour.blue) > 1)
-            return false;
-    }
-    return true;
-}
-
 Run measure_once(int idle_seconds) {
     XServer server;
     WindowManager wm(server.display());
     XClient client(server.display());
-    Process::Options options;
-    options.environment.set = {{"DISPLAY", server.display()}};
-
     const auto start = Clock::now();
-    Process gridlet({GRIDLET_BINARY}, options);
-    const auto windows = client.wait_for_windows({"Red", "Green", "Blue", "Yellow"});
-    while (!all_drawn(client, windows)) {
+    const std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
+    const auto windows = client.wait_for_windows(grid_titles);
+    while (!colour_mismatches(client, windows).empty()) {
         if (Clock::now() - start > std::chrono::seconds(30))
             throw std::runtime_error("the windows were not drawn within 30 s");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -69,17 +47,13 @@ Run measure_once(int idle_seconds) {
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let start-up events settle
-    const long cpu_before = gridlet.cpu_time_ms();
+    const long cpu_before = gridlet->cpu_time_ms();
     std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
-    const long idle_cpu_ms = gridlet.cpu_time_ms() - cpu_before;
-    const long peak_rss_kib = gridlet.peak_rss_kib();
+    const long idle_cpu_ms = gridlet->cpu_time_ms() - cpu_before;
+    const long peak_rss_kib = gridlet->peak_rss_kib();
 
-    // Escape's press asks to close; its release ends the one further wait.
     client.activate(windows.at("Blue"));
-    client.press_key(XK_Escape);
-    client.ping(windows.at("Blue"));
-    client.release_key(XK_Escape);
-    const auto status = gridlet.wait_for_exit();
+    const auto status = end_with_escape(client, windows.at("Blue"), *gridlet);
     if (!status || !status->exited_with(0))
         throw std::runtime_error("gridlet did not end with status 0 on escape");
     return {startup_ms, idle_cpu_ms, peak_rss_kib};

@@ -2,6 +2,7 @@
 // and typed into through the X server. Each test starts a server, a window manager and the
 // program of its own.
 
+#include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
 #include "xclient.h"
@@ -22,21 +23,6 @@
 
 namespace gridlet::test {
 namespace {
-
-// The windows in the program's table order: index i sits in column i & 1, row i >> 1.
-struct GridWindow {
-    const char *title;
-    double red, green, blue;
-};
-
-const GridWindow grid[4] = {
-    {"Red", 0.95, 0.32, 0.11},
-    {"Green", 0.5, 0.8, 0.16},
-    {"Blue", 0.0, 0.68, 0.94},
-    {"Yellow", 0.98, 0.74, 0.04},
-};
-
-const std::vector<std::string> all_titles = {"Red", "Green", "Blue", "Yellow"};
 
 // Every line the program writes to stderr is one error report, "Error: " and GLFW's
 // description; the numeric GLFW error codes (0x00010001 and up) never show.
@@ -70,7 +56,7 @@ class Session {
         Process::Options options;
         options.environment.set = {{"DISPLAY", server_.display()}};
         gridlet_ = std::make_unique<Process>(argv, options);
-        windows_ = client_->wait_for_windows(all_titles);
+        windows_ = client_->wait_for_windows(grid_titles);
         // From here the program is in its loop: every window was shown and drawn, and every
         // focus request it made has been handled by the window manager.
         client_->ping(windows_.at("Red"));
@@ -130,9 +116,9 @@ void PrintTo(const GridCase &c, std::ostream *os) {
 }
 
 const GridCase grid_cases[] = {
-    {"plain", {}, false, all_titles, "Yellow"},
+    {"plain", {}, false, {"Red", "Green", "Blue", "Yellow"}, "Yellow"},
     {"focus_on_show_off", {"-f"}, false, {"Red"}, "Red"},
-    {"decorated", {"-b"}, true, all_titles, "Yellow"},
+    {"decorated", {"-b"}, true, {"Red", "Green", "Blue", "Yellow"}, "Yellow"},
     {"decorated_focus_on_show_off", {"-b", "-f"}, true, {"Red"}, "Red"},
     {"switches_grouped", {"-fb"}, true, {"Red"}, "Red"},
 };
@@ -239,12 +225,12 @@ TEST_P(Grid, SpaceLeavesEveryWindowInPlace) {
     Session run(GetParam().switches);
     std::map<std::string, Rect> content;
     std::map<std::string, Rect> frame;
-    for (const std::string &title : all_titles) {
+    for (const std::string &title : grid_titles) {
         content[title] = run.x().content_rect(run.window(title));
         frame[title] = run.x().frame_rect(run.window(title));
         run.x().watch_configures(run.window(title));
     }
-    for (const std::string &title : all_titles) {
+    for (const std::string &title : grid_titles) {
         const Window window = run.window(title);
         run.x().activate(window);
         run.x().wm_sync();
@@ -256,7 +242,7 @@ TEST_P(Grid, SpaceLeavesEveryWindowInPlace) {
         run.x().wm_sync();
         EXPECT_GT(run.x().synthetic_configures(window), answers_before)
             << "space in " << title << " asked for no move";
-        for (const std::string &other : all_titles) {
+        for (const std::string &other : grid_titles) {
             EXPECT_EQ(content[other], run.x().content_rect(run.window(other)))
                 << other << " after space in " << title;
             EXPECT_EQ(frame[other], run.x().frame_rect(run.window(other)))

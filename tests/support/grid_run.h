@@ -1,7 +1,7 @@
-// What the fault and soak tests share: starting gridlet on a display of their own, knowing when
-// it is in its loop, checking what its four windows show, and ending it with escape.
-#ifndef GRIDLET_TESTS_FAULTS_GRID_RUN_H
-#define GRIDLET_TESTS_FAULTS_GRID_RUN_H
+// gridlet as the tests and benchmarks meet it: its four windows, starting it on a display of
+// their own, knowing when it is in its loop, checking what its windows show, ending it with escape.
+#ifndef GRIDLET_TESTS_SUPPORT_GRID_RUN_H
+#define GRIDLET_TESTS_SUPPORT_GRID_RUN_H
 
 #include "process.h"
 #include "xclient.h"
@@ -14,7 +14,8 @@
 
 namespace gridlet::test {
 
-// The windows in the program's table order, with the clear colour each one shows.
+// The windows in the program's table order, with the clear colour each one shows: index i
+// sits in column i & 1, row i >> 1.
 struct GridWindow {
     const char *title;
     double red, green, blue;
