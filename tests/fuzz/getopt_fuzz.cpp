@@ -5,6 +5,7 @@
 // the first piece of the rest) and with bit 3 set turns every piece that is exactly "\x01" into
 // a null argv element. The rest, split on NUL, gives the option string (if taken from the data)
 // and then argv[0], argv[1], ...
+#include "fuzz_check.h"
 #include "options.h"
 
 #include <cstddef>
@@ -18,18 +19,6 @@ namespace {
 
 const char *const kOptionStrings[] = {"bfh", "a:b::c", ":x:y::z", "::a"};
 constexpr size_t kMaxArgs = 256;
-
-void check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
-// Exactly sized copies, so that a read past a string's NUL is caught by AddressSanitizer.
-std::unique_ptr<char[]> copy_of(const std::string &text) {
-    auto copy = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-    return copy;
-}
 
 // Where c is declared in optstring: the index of its first occurrence, or -1. ':' only ever
 // marks arguments, so it never names an option.

@@ -13,6 +13,7 @@
 //   bytes 4-7, little-endian: the reported extension count; positive values are capped.
 //   The rest, split on NUL: the version text, the extension string, then the entries that
 //   glGetStringi answers by index ("\xff" alone answers null).
+#include "fuzz_check.h"
 #include "gl_loader.h"
 #include "reference_version.h"
 
@@ -38,17 +39,6 @@ int *const kExtensionFlags[] = {&gl_has_ARB_multisample, &gl_has_ARB_robustness,
 // load. Neither is ever called.
 const GlProc kAnswered = reinterpret_cast<GlProc>(uintptr_t{0x1000});
 const GlProc kEarlier = reinterpret_cast<GlProc>(uintptr_t{0x2000});
-
-void check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
-std::unique_ptr<char[]> copy_of(const std::string &text) {
-    auto copy = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-    return copy;
-}
 
 struct Context {
     uint8_t nulls = 0;

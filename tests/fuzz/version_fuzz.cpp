@@ -1,5 +1,6 @@
 // Fuzzes version detection: the input, up to its first NUL, is the GL_VERSION text. The result
 // and all twelve feature flags must match the reference reading.
+#include "fuzz_check.h"
 #include "gl_loader.h"
 #include "reference_version.h"
 
@@ -14,11 +15,6 @@ const char *version_text = nullptr;
 
 const GLubyte *GLLOAD_APIENTRY fake_get_string(GLenum name) {
     return name == GL_VERSION ? reinterpret_cast<const GLubyte *>(version_text) : nullptr;
-}
-
-void check(bool ok) {
-    if (!ok)
-        __builtin_trap();
 }
 
 } // namespace

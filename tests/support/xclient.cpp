@@ -552,22 +552,21 @@ void XClient::request_move(Window window, int x, int y) {
     sync();
 }
 
-void XClient::press_key(unsigned long keysym) {
+void XClient::fake_key(unsigned long keysym, bool press) {
     check_connection();
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     if (code == 0)
         throw std::runtime_error("no key for keysym " + hex(keysym));
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
     sync();
 }
 
+void XClient::press_key(unsigned long keysym) {
+    fake_key(keysym, true);
+}
+
 void XClient::release_key(unsigned long keysym) {
-    check_connection();
-    const KeyCode code = XKeysymToKeycode(display_, keysym);
-    if (code == 0)
-        throw std::runtime_error("no key for keysym " + hex(keysym));
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    sync();
+    fake_key(keysym, false);
 }
 
 void XClient::tap_key(unsigned long keysym) {

@@ -187,6 +187,7 @@ class XClient {
     Atom atom(const char *name);
     void pump();
     std::vector<unsigned long> cardinals(Window window, Atom property, Atom type);
+    void fake_key(unsigned long keysym, bool press);
     void send_to_root(Window about, Atom type, long l0, long l1, long l2);
 
     _XDisplay *display_ = nullptr;
