@@ -4,7 +4,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 #include "options.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 # Install rules of the loader: the library, its header, a CMake package (glload::glload) and a
-# pkg-config file. Consumers include <gl_loader.h>, in the tree and installed alike: the header
-# goes to include/glload/, and that directory is what both packages put on the include path.
+# pkg-config file. The header goes to include/glload/ and both packages put include/ on the
+# include path, so consumers write #include <glload/gl_loader.h>.
 include(CMakePackageConfigHelpers)
 
 set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
@@ -10,7 +10,7 @@ install(TARGETS glload EXPORT glloadTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.h
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})

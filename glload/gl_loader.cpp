@@ -1,7 +1,7 @@
 // The loader core: the bootstrap, version and extension detection, and the order of a load.
 // Which groups exist, their flags and their loaders come from the generated table gl_groups.
 
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 
 #include <cstdint>
 #include <cstdio>

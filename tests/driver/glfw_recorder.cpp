@@ -25,7 +25,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 
 #include <fcntl.h>
 #include <unistd.h>

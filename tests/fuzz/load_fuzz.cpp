@@ -14,7 +14,7 @@
 //   The rest, split on NUL: the version text, the extension string, then the entries that
 //   glGetStringi answers by index ("\xff" alone answers null).
 #include "fuzz_check.h"
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 #include "reference_version.h"
 
 #include <cstddef>

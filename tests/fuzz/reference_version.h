@@ -2,7 +2,7 @@
 // compare against: the ES prefixes, then "major.minor" as the C library's "%d.%d" reads it.
 #pragma once
 
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Fuzzes version detection: the input, up to its first NUL, is the GL_VERSION text. The result
 // and all twelve feature flags must match the reference reading.
 #include "fuzz_check.h"
-#include "gl_loader.h"
+#include <glload/gl_loader.h>
 #include "reference_version.h"
 
 #include <cstddef>
