@@ -5,10 +5,13 @@
 #include <GLFW/glfw3.h>
 
 #include <glload/gl_loader.h>
+#include "frame_request.h"
 #include "options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,9 +29,14 @@ const GLfloat grid_colors[grid_count][3] = {
     {0.98f, 0.74f, 0.04f},
 };
 
+// Every failure the program reports is one line of this form.
+void report_error(const char *description) {
+    fprintf(stderr, "Error: %s\n", description);
+}
+
 void on_error(int error_code, const char *description) {
     (void)error_code; // the description is what a user can act on; the code is never shown
-    fprintf(stderr, "Error: %s\n", description);
+    report_error(description);
 }
 
 void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
@@ -47,6 +55,19 @@ void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
     }
 }
 
+// The usage text is all that -h does: a write that fails must not end in success.
+[[noreturn]] void usage_and_exit(int status) {
+    gridlet::print_usage();
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        char description[256];
+        snprintf(description, sizeof description, "Cannot write the usage text: %s",
+                 strerror(errno));
+        report_error(description);
+        exit(EXIT_FAILURE);
+    }
+    exit(status);
+}
+
 // Reads -b and -f; -h and unknown switches end the program before GLFW starts.
 void scan_options(int argc, char **argv, int *decorated, int *focus_on_show) {
     *decorated = 0;
@@ -60,17 +81,15 @@ void scan_options(int argc, char **argv, int *decorated, int *focus_on_show) {
         } else if (option == 'f') {
             *focus_on_show = 0;
         } else if (option == 'h') {
-            gridlet::print_usage();
-            exit(EXIT_SUCCESS);
+            usage_and_exit(EXIT_SUCCESS);
         } else {
-            gridlet::print_usage();
-            exit(EXIT_FAILURE);
+            usage_and_exit(EXIT_FAILURE);
         }
     }
 }
 
 // Makes window i hidden, loads its context and moves it to its grid cell.
-GLFWwindow *create_window(int i, int focus_on_show) {
+GLFWwindow *create_window(int i, int decorated, int focus_on_show) {
     // Window 0 keeps GLFW's default, so it is focused when shown whatever -f says.
     if (i != 0)
         glfwWindowHint(GLFW_FOCUS_ON_SHOW, focus_on_show);
@@ -87,12 +106,23 @@ GLFWwindow *create_window(int i, int focus_on_show) {
     if (gl_slot_glClearColor)
         gl_slot_glClearColor(grid_colors[i][0], grid_colors[i][1], grid_colors[i][2], 1.0f);
 
-    // Each window is spaced by its own frame, read while it is hidden.
+    // Each window is spaced by its own frame, read while it is hidden. Only a decorated
+    // window's frame is asked of the window manager; one that does not answer leaves the frame
+    // unknown, and the window is placed as if it had none.
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
-    glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
+    if (!decorated || gridlet::frame_request_answered(window)) {
+        glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
+    } else {
+        char description[256];
+        snprintf(description, sizeof description,
+                 "The window manager did not report the frame of \"%s\" in time; it is placed "
+                 "as if it had none",
+                 grid_titles[i]);
+        report_error(description);
+    }
     const int x = grid_margin + (i & 1) * (grid_size + left + right);
     const int y = grid_margin + (i >> 1) * (grid_size + top + bottom);
     glfwSetWindowPos(window, x, y);
@@ -133,7 +163,7 @@ int main(int argc, char **argv) {
 
     GLFWwindow *grid_windows[grid_count] = {NULL, NULL, NULL, NULL};
     for (int i = 0; i < grid_count; ++i) {
-        grid_windows[i] = create_window(i, focus_on_show);
+        grid_windows[i] = create_window(i, decorated, focus_on_show);
         if (!grid_windows[i]) {
             // Also destroys the windows made so far.
             glfwTerminate();

@@ -77,4 +77,34 @@ INSTANTIATE_TEST_SUITE_P(BadSwitch, Cli,
                                            CliCase{"x_then_h", {"-x", "-h"}, "exit 1"}),
                          case_name);
 
+// The usage text cannot be written: the program says so in one error line and fails, -h too.
+class CliOnFullOutput : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(CliOnFullOutput, ReportsTheLostUsageText) {
+    const CliCase &c = GetParam();
+    std::vector<std::string> argv = {GRIDLET_PROGRAM};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    gridlet::test::Process::Options options;
+    options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    options.stdout_to = "/dev/full";
+    gridlet::test::Process gridlet(argv, options);
+    const auto status = gridlet.wait_for_exit();
+
+    const std::string label = std::string("case ") + c.name + " (" + describe(c.args) + ")";
+    ASSERT_TRUE(status) << label << ": still running";
+    EXPECT_EQ(c.status, status->describe()) << label << ": exit status";
+    const std::string err = gridlet.stderr_text();
+    const std::vector<std::string> lines = gridlet::test::split_lines(err);
+    ASSERT_EQ(1u, lines.size()) << label << ": stderr: \"" << err << "\"";
+    EXPECT_EQ('\n', err.back()) << label << ": the line is unfinished";
+    EXPECT_EQ(0u, lines[0].rfind("Error: ", 0)) << label << ": not an error line: " << lines[0];
+    EXPECT_NE(std::string::npos, lines[0].find("usage text")) << label << ": " << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(DevFull, CliOnFullOutput,
+                         ::testing::Values(CliCase{"h", {"-h"}, "exit 1"},
+                                           CliCase{"b_then_h", {"-b", "-h"}, "exit 1"},
+                                           CliCase{"x", {"-x"}, "exit 1"}),
+                         case_name);
+
 } // namespace

@@ -2,11 +2,19 @@
 // order, with the sequence it has to make.
 
 #include "process.h"
+#include "window_manager.h"
+#include "xclient.h"
+#include "xserver.h"
 
 #include <gtest/gtest.h>
 
+// After gtest, whose names Xlib's macros (None, Bool) would otherwise replace.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <array>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,6 +89,14 @@ Lines operator+(Lines lines, const Lines &more) {
     return lines += more;
 }
 
+// What the program's own frame request meets before it reads a decorated window's frame.
+enum class FrameRequest {
+    not_x11,    // the display is not X11
+    not_listed, // no window manager lists the request as supported
+    answered,   // the window manager answers it
+    unanswered, // it lists the request but never answers: the frame is not read
+};
+
 // What start-up looks like for one set of switches and window-system answers.
 struct Startup {
     int decorated = 0;
@@ -88,7 +104,32 @@ struct Startup {
     std::array<Extents, 4> frames = {{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
     std::array<Point, 4> positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
     bool clear_color = true; // false where glClearColor cannot be resolved
+    FrameRequest frame_request = FrameRequest::not_x11;
 };
+
+// The native calls of the frame request, for decorated windows only, and the frame size that
+// follows unless the window manager left it unanswered.
+Lines frame_size(int index, const Startup &start) {
+    const Extents &frame = start.frames[index];
+    const Lines read = {"glfwGetWindowFrameSize " + w(index) + " -> " + std::to_string(frame.left) +
+                        " " + std::to_string(frame.top) + " " + std::to_string(frame.right) + " " +
+                        std::to_string(frame.bottom)};
+    if (!start.decorated)
+        return read;
+    switch (start.frame_request) {
+    case FrameRequest::not_x11:
+        return Lines{"glfwGetX11Display -> null"} + read;
+    case FrameRequest::not_listed:
+        return Lines{"glfwGetX11Display -> display"} + read;
+    case FrameRequest::answered:
+        return Lines{"glfwGetX11Display -> display",
+                     "glfwGetX11Window " + w(index) + " -> window"} +
+               read;
+    case FrameRequest::unanswered:
+        break;
+    }
+    return {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
+}
 
 Lines init_and_hints(int decorated) {
     return {"glfwSetErrorCallback fn", "glfwInit -> 1",
@@ -107,18 +148,15 @@ Lines create(int index, const char *result) {
 }
 
 Lines window_setup(int index, const Startup &start) {
-    const Extents &frame = start.frames[index];
     const Point &at = start.positions[index];
     Lines lines = focus_hint(index, start) + create(index, w(index).c_str());
     lines += {"glfwSetKeyCallback " + w(index) + " fn", "glfwMakeContextCurrent " + w(index),
               "gl_load " + w(index)};
     if (start.clear_color)
         lines += {"glClearColor " + w(index) + " " + clear_colors[index]};
+    lines += frame_size(index, start);
     lines +=
-        {"glfwGetWindowFrameSize " + w(index) + " -> " + std::to_string(frame.left) + " " +
-             std::to_string(frame.top) + " " + std::to_string(frame.right) + " " +
-             std::to_string(frame.bottom),
-         "glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
+        {"glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
     return lines;
 }
 
@@ -171,7 +209,8 @@ struct RunCase {
 };
 
 // Runs the recorded build with the case's script and checks how it ended and what it called.
-void check_run(const RunCase &c) {
+// display, when given, is the X server the x11 directive connects to.
+void check_run(const RunCase &c, const std::string &display = "") {
     const gridlet::test::TempDir dir("driver");
     gridlet::test::write_file(dir.file("script"), c.script);
     std::vector<std::string> argv = {GRIDLET_RECORDED};
@@ -179,6 +218,8 @@ void check_run(const RunCase &c) {
     gridlet::test::Process::Options options;
     options.environment.set = {{"GRIDLET_RECORDER_SCRIPT", dir.file("script")},
                                {"GRIDLET_RECORDER_LOG", dir.file("log")}};
+    if (!display.empty())
+        options.environment.set["DISPLAY"] = display;
     gridlet::test::Process gridlet(argv, options);
     const auto status = gridlet.wait_for_exit(std::chrono::seconds(60));
     ASSERT_TRUE(status) << "case " << c.name << ": still running after 60 s";
@@ -525,5 +566,81 @@ INSTANTIATE_TEST_SUITE_P(
                 "null-proc glGetString\nclose 1 0\n",
                 without_clear_color() + red_closed_in_next_wait(false)}),
     case_name);
+
+// ---- Decorated windows on X11: the program asks for the frame itself first ---------------------
+
+// Who answers frame extents requests on the test's own X server.
+enum class Manager {
+    none,          // no window manager: nothing lists the request
+    never_answers, // the root lists the request as supported, and nobody answers it
+    openbox,       // a real window manager, which answers
+};
+
+struct FrameRequestCase {
+    const char *name;
+    std::vector<std::string> args;
+    Manager manager;
+    FrameRequest request;
+};
+
+void PrintTo(const FrameRequestCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+// What a window manager that never answers leaves on the root: a claim that it does.
+void claim_frame_requests_are_answered(gridlet::test::XClient &x) {
+    Display *display = x.display();
+    const Atom listed[] = {XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                           XInternAtom(display, "_NET_FRAME_EXTENTS", False)};
+    XChangeProperty(display, x.root(), XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(listed), 2);
+    x.sync();
+}
+
+class FrameRequestRun : public ::testing::TestWithParam<FrameRequestCase> {};
+
+TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
+    const FrameRequestCase &c = GetParam();
+    gridlet::test::XServer server;
+    gridlet::test::XClient x(server.display());
+    std::unique_ptr<gridlet::test::WindowManager> wm;
+    if (c.manager == Manager::openbox)
+        wm = std::make_unique<gridlet::test::WindowManager>(server.display());
+    if (c.manager == Manager::never_answers)
+        claim_frame_requests_are_answered(x);
+
+    Startup start;
+    start.decorated = c.args.empty() ? 0 : 1;
+    start.frame_request = c.request;
+    start.frames = {{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}};
+    start.positions = {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}};
+    std::string err;
+    if (c.request == FrameRequest::unanswered) {
+        // The frames GLFW would report are never asked for: every window is placed frameless.
+        start.positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
+        for (const char *title : titles)
+            err += "Error: The window manager did not report the frame of \"" + std::string(title) +
+                   "\" in time; it is placed as if it had none\n";
+    }
+    const std::string frames =
+        "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n";
+    check_run({c.name, c.args, "x11\n" + frames + close_first,
+               startup(start) + red_closed_in_next_wait(), "exit 0", err},
+              server.display());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    X11, FrameRequestRun,
+    ::testing::Values(
+        FrameRequestCase{"no_window_manager", {"-b"}, Manager::none, FrameRequest::not_listed},
+        FrameRequestCase{"answered", {"-b"}, Manager::openbox, FrameRequest::answered},
+        FrameRequestCase{
+            "never_answered", {"-b"}, Manager::never_answers, FrameRequest::unanswered},
+        // An undecorated window's frame is read at once, as the window manager is not asked.
+        FrameRequestCase{
+            "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11}),
+    [](const ::testing::TestParamInfo<FrameRequestCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

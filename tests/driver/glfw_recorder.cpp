@@ -15,6 +15,10 @@
 //   gl-extensions <name...>             the extensions every context offers
 //   null-proc <name>                    glfwGetProcAddress answers null for that name
 //   wait-limit <n>                      give up (exit 97) on the n-th wait, in case of a hang
+//   x11                                 glfwGetX11Display answers a real connection to the
+//                                       server DISPLAY names, and glfwGetX11Window a real
+//                                       unmapped window of its own for each window (default:
+//                                       null and 0, as on a display that is not X11)
 //
 // A call's line is written as it returns, after the errors raised inside it; glfwWaitEvents is
 // written as it starts, so that the events it delivers and what they cause follow it.
@@ -24,6 +28,8 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
 
 #include <glload/gl_loader.h>
 
@@ -52,6 +58,7 @@ struct FakeWindow {
     int reported_y = 0;
     int frame[4] = {0, 0, 0, 0};
     GLFWkeyfun key_callback = nullptr;
+    Window x11_window = 0; // made on the first glfwGetX11Window, with the x11 directive
 };
 
 struct Event {
@@ -77,6 +84,8 @@ struct Recorder {
     bool fail_init = false;
     int fail_create = -1;
     int wait_limit = 50;
+    bool x11 = false;
+    Display *x11_display = nullptr;
     std::string gl_version = "3.3 Fake";
     std::vector<std::string> gl_extensions;
     std::string gl_extension_string;
@@ -193,6 +202,8 @@ void read_script(const char *path) {
         } else if (word == "wait-limit") {
             if (!(in >> recorder.wait_limit))
                 script_error(line);
+        } else if (word == "x11") {
+            recorder.x11 = true;
         } else {
             script_error(line);
         }
@@ -475,4 +486,33 @@ void glfwWaitEvents(void) {
                 window.key_callback(handle_of(window), event.key, 0, event.action, 0);
         }
     }
+}
+
+// ---- Native access, for the program's own requests to the X server ------------------------------
+
+Display *glfwGetX11Display(void) {
+    begin_call("glfwGetX11Display");
+    if (recorder.x11 && !recorder.x11_display) {
+        recorder.x11_display = XOpenDisplay(nullptr);
+        if (!recorder.x11_display) {
+            fprintf(stderr, "glfw_recorder: x11: cannot open the display\n");
+            _exit(98);
+        }
+    }
+    log_line("glfwGetX11Display -> %s", recorder.x11_display ? "display" : "null");
+    return recorder.x11_display;
+}
+
+Window glfwGetX11Window(GLFWwindow *handle) {
+    begin_call("glfwGetX11Window");
+    FakeWindow *window = window_of(handle);
+    if (window && recorder.x11_display && !window->x11_window) {
+        // Like GLFW's own: a child of the root, not mapped until shown (which never happens here).
+        window->x11_window = XCreateSimpleWindow(
+            recorder.x11_display, DefaultRootWindow(recorder.x11_display), 0, 0, 200, 200, 0, 0, 0);
+        XSync(recorder.x11_display, False);
+    }
+    const Window answer = window ? window->x11_window : 0;
+    log_line("glfwGetX11Window %s -> %s", name_of(handle).c_str(), answer ? "window" : "0");
+    return answer;
 }

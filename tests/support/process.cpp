@@ -98,7 +98,8 @@ Process::Process(std::vector<std::string> argv, Options options) : argv_(std::mo
     std::vector<std::string> env = child_environment(options.environment);
     std::vector<char *> env_pointers = pointers(env);
 
-    const int out = open(stdout_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string &out_path = options.stdout_to.empty() ? stdout_path_ : options.stdout_to;
+    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err = open(stderr_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
     int report[2];

@@ -40,6 +40,8 @@ class Process {
         Environment environment;
         // Descriptors the child keeps (all others it gets from us are close-on-exec).
         std::vector<int> inherit_fds;
+        // Where its stdout goes instead of the file stdout_text() reads, e.g. "/dev/full".
+        std::string stdout_to;
     };
 
     // argv[0] is looked up in PATH unless it holds a '/'. Throws std::runtime_error when the

@@ -1,0 +1,113 @@
+#include "frame_request.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <poll.h>
+
+#include <chrono>
+
+namespace gridlet {
+
+namespace {
+
+// Whether the root window's _NET_SUPPORTED lists the atom.
+bool listed_as_supported(Display *display, Atom supported, Atom wanted) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 65536, False, XA_ATOM,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && type == XA_ATOM && format == 32) {
+        // Format 32 properties come back as longs, whatever the width of long.
+        const Atom *atoms = reinterpret_cast<const Atom *>(data);
+        for (unsigned long i = 0; i < count && !listed; ++i)
+            listed = atoms[i] == wanted;
+    }
+    if (data)
+        XFree(data);
+    return listed;
+}
+
+struct Answer {
+    Window window;
+    Atom frame_extents;
+};
+
+Bool is_answer(Display *, XEvent *event, XPointer arg) {
+    const Answer *answer = reinterpret_cast<const Answer *>(arg);
+    return event->type == PropertyNotify && event->xproperty.window == answer->window &&
+           event->xproperty.atom == answer->frame_extents;
+}
+
+// Waits until the answer is in Xlib's queue, and takes it out, so that the events GLFW reads
+// afterwards are the ones it would have read anyway. Other events stay queued for GLFW.
+bool wait_for_answer(Display *display, Answer answer) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(frame_request_timeout_ms);
+    for (;;) {
+        XEvent event;
+        // Reads whatever the connection has, so that a wait below only ends on new data.
+        if (XCheckIfEvent(display, &event, is_answer, reinterpret_cast<XPointer>(&answer)))
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0)
+            return false;
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left) + 1);
+    }
+}
+
+} // namespace
+
+int frame_request_answered(GLFWwindow *window) {
+#if defined(GLFW_PLATFORM_X11)
+    // Where GLFW picks its platform at run time, asking another one for X11 objects is an error.
+    if (glfwGetPlatform() != GLFW_PLATFORM_X11)
+        return 1;
+#endif
+    Display *display = glfwGetX11Display();
+    if (!display)
+        return 1;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", True);
+    const Atom frame_extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+    // An atom nobody has made yet is one no window manager lists.
+    if (supported == None || request == None || frame_extents == None ||
+        !listed_as_supported(display, supported, request))
+        return 1;
+
+    const Window handle = glfwGetX11Window(window);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, handle, &attributes))
+        return 1;
+    const long own_mask = attributes.your_event_mask;
+    if (!(own_mask & PropertyChangeMask))
+        XSelectInput(display, handle, own_mask | PropertyChangeMask);
+
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = handle;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XFlush(display);
+    const bool answered = wait_for_answer(display, {handle, frame_extents});
+
+    if (!(own_mask & PropertyChangeMask))
+        XSelectInput(display, handle, own_mask);
+    return answered ? 1 : 0;
+}
+
+} // namespace gridlet
