@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -45,21 +47,28 @@ std::string describe(const std::vector<std::string> &switches) {
     return text;
 }
 
-// One run of the program on a display of its own, managed by openbox.
+// One run of the program on a display of its own, managed by openbox unless told otherwise.
 class Session {
   public:
-    explicit Session(std::vector<std::string> switches) : switches_(std::move(switches)) {
-        wm_ = std::make_unique<WindowManager>(server_.display());
+    explicit Session(std::vector<std::string> switches,
+                     WindowManager::Kind kind = WindowManager::Kind::openbox)
+        : switches_(std::move(switches)) {
+        wm_ = std::make_unique<WindowManager>(server_.display(), kind);
         client_ = std::make_unique<XClient>(server_.display());
         std::vector<std::string> argv = {GRIDLET_BINARY};
         argv.insert(argv.end(), switches_.begin(), switches_.end());
         Process::Options options;
         options.environment.set = {{"DISPLAY", server_.display()}};
+        const auto started = std::chrono::steady_clock::now();
         gridlet_ = std::make_unique<Process>(argv, options);
         windows_ = client_->wait_for_windows(grid_titles);
         // From here the program is in its loop: every window was shown and drawn, and every
         // focus request it made has been handled by the window manager.
         client_->ping(windows_.at("Red"));
+        startup_cpu_ms_ = gridlet_->cpu_time_ms();
+        startup_wall_ms_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - started)
+                               .count();
         client_->wm_sync();
     }
 
@@ -90,7 +99,12 @@ class Session {
     XClient &x() { return *client_; }
     Process &gridlet() { return *gridlet_; }
     Window window(const std::string &title) const { return windows_.at(title); }
+    const std::map<std::string, Window> &windows() const { return windows_; }
     std::string label() const { return describe(switches_); }
+    // From the start to the first answer from the loop: the time it took, and the program's CPU
+    // time by then.
+    long startup_wall_ms() const { return startup_wall_ms_; }
+    long startup_cpu_ms() const { return startup_cpu_ms_; }
 
   private:
     std::vector<std::string> switches_;
@@ -99,6 +113,8 @@ class Session {
     std::unique_ptr<XClient> client_;
     std::unique_ptr<Process> gridlet_;
     std::map<std::string, Window> windows_;
+    long startup_wall_ms_ = 0;
+    long startup_cpu_ms_ = 0;
 };
 
 // --- The grid as shown, for each combination of switches -----------------------------------
@@ -211,6 +227,9 @@ TEST_P(Grid, EachWindowShowsItsClearColour) {
 
 TEST_P(Grid, FocusEndsOnTheExpectedWindow) {
     Session run(GetParam().switches);
+    // The window manager gives the focus first, and names the window in _NET_ACTIVE_WINDOW once
+    // the server has told it that the focus moved.
+    poll_until([&] { return run.x().active_window() == run.x().focused_window(); });
     std::vector<std::string> requests;
     for (const XClient::ActivationRequest &r : run.x().activation_requests())
         requests.push_back(run.x().title(r.window) + (r.source == 1 ? "" : " (not as a program)"));
@@ -313,6 +332,88 @@ TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, End, ::testing::ValuesIn(end_cases),
                          [](const ::testing::TestParamInfo<EndCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- Under other window managers ------------------------------------------------------------
+
+struct ManagerCase {
+    const char *name;
+    WindowManager::Kind kind;
+    std::vector<std::string> switches;
+    // Whether the window manager leaves the frame requests of hidden decorated windows
+    // unanswered, so that the program places them frameless after a bounded wait.
+    bool frames_unreported;
+};
+
+void PrintTo(const ManagerCase &c, std::ostream *os) {
+    *os << describe(c.switches) << " under " << WindowManager::name(c.kind);
+}
+
+const ManagerCase manager_cases[] = {
+    {"fluxbox", WindowManager::Kind::fluxbox, {}, false},
+    {"fluxbox_decorated", WindowManager::Kind::fluxbox, {"-b"}, true},
+    {"jwm", WindowManager::Kind::jwm, {}, false},
+    {"jwm_decorated", WindowManager::Kind::jwm, {"-b"}, false},
+};
+
+class Managers : public ::testing::TestWithParam<ManagerCase> {};
+
+TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
+    const ManagerCase &c = GetParam();
+    Session run(c.switches, c.kind);
+    ::testing::Test::RecordProperty("startup_wall_ms", std::to_string(run.startup_wall_ms()));
+    ::testing::Test::RecordProperty("startup_cpu_ms", std::to_string(run.startup_cpu_ms()));
+    std::cout << run.label() << " under " << WindowManager::name(c.kind) << ": in its loop after "
+              << run.startup_wall_ms() << " ms, having used " << run.startup_cpu_ms()
+              << " ms of CPU" << std::endl;
+
+    const std::vector<std::string> lines = split_lines(run.gridlet().stderr_text());
+    if (c.frames_unreported) {
+        // It waited for each window in turn; a wait that polled would have used the CPU time
+        // it took.
+        EXPECT_LT(2 * run.startup_cpu_ms(), run.startup_wall_ms())
+            << "gridlet used " << run.startup_cpu_ms() << " ms of CPU in " << run.startup_wall_ms()
+            << " ms";
+        ASSERT_EQ(4u, lines.size()) << "stderr: \"" << run.gridlet().stderr_text() << "\"";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(
+                                             std::string("\"") + grid[i].title + "\""))
+                << "line " << i << " does not name " << grid[i].title << ": "
+                << lines[static_cast<std::size_t>(i)];
+        }
+    } else {
+        EXPECT_TRUE(lines.empty()) << "stderr: \"" << run.gridlet().stderr_text() << "\"";
+    }
+
+    // Each window spaced by the frame the window manager reported while it was hidden, or by
+    // none where it did not report one.
+    for (int i = 0; i < 4; ++i) {
+        const Window window = run.window(grid[i].title);
+        const FrameExtents e = c.frames_unreported
+                                   ? FrameExtents{}
+                                   : run.x().frame_extents(window).value_or(FrameExtents{});
+        const Rect expected = {100 + (i & 1) * (200 + e.left + e.right),
+                               100 + (i >> 1) * (200 + e.top + e.bottom), 200, 200};
+        EXPECT_EQ(expected, run.x().content_rect(window))
+            << grid[i].title << " with frame extents " << e;
+    }
+    // Frames that were not counted overlap the neighbours' edges; otherwise all of each window
+    // shows.
+    if (!c.frames_unreported) {
+        EXPECT_EQ("", colour_mismatches(run.x(), run.windows()));
+    }
+
+    const Window red = run.window("Red");
+    run.x().activate(red);
+    run.x().wm_sync();
+    const std::optional<ExitStatus> status = end_with_escape(run.x(), red, run.gridlet());
+    ASSERT_TRUE(status) << run.label() << " still runs after escape";
+    EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Others, Managers, ::testing::ValuesIn(manager_cases),
+                         [](const ::testing::TestParamInfo<ManagerCase> &info) {
                              return std::string(info.param.name);
                          });
 

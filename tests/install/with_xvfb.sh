@@ -14,12 +14,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number and writes it to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+# Xvfb picks a free display number and writes it to fd 3 once it accepts clients. The command's
+# programs connect one after another; -noreset keeps the server from resetting between them.
+# The bound only stops a hang.
+Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 xvfb=$!
 tries=0
-while [ ! -s "$work/display" ]; do
-    if ! kill -0 "$xvfb" 2>/dev/null || [ "$tries" -ge 200 ]; then
+# The number is complete with its newline.
+while [ ! -s "$work/display" ] || [ -n "$(tail -c 1 "$work/display")" ]; do
+    if ! kill -0 "$xvfb" 2>/dev/null || [ "$tries" -ge 400 ]; then
         echo "with_xvfb: Xvfb did not start:" >&2
         cat "$work/log" >&2
         exit 1

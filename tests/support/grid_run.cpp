@@ -101,7 +101,9 @@ void focus_directly(XClient &x, Window window) {
 
 std::optional<ExitStatus> end_with_escape(XClient &x, Window focused, Process &gridlet) {
     x.press_key(XK_Escape);
-    x.ping(focused);
+    // Another event still queued may end the final wait before the ping is read, and the
+    // program with it: then there is nothing more to wait for.
+    x.try_ping(focused);
     x.release_key(XK_Escape);
     return gridlet.wait_for_exit();
 }

@@ -44,8 +44,9 @@ std::string mismatches_after_uncovering(XClient &x, const std::map<std::string, 
 void focus_directly(XClient &x, Window window);
 
 // Types escape into the focused window as a user does: the press, which asks the window to
-// close, then (once the program has read it) the release, which ends the program's last event
-// wait. Returns how the program ended, or nothing if it still runs after the usual bound.
+// close, then (once the program has read it, or has already ended on another event) the
+// release, which ends the program's last event wait. Returns how the program ended, or nothing
+// if it still runs after the usual bound.
 std::optional<ExitStatus> end_with_escape(XClient &x, Window focused, Process &gridlet);
 
 } // namespace gridlet::test

@@ -215,14 +215,15 @@ TEST(XClient, WaitForMissingWindowNamesWhatIsThere) {
     }
 }
 
-class Managed : public ::testing::Test {
+// Every window manager the tests run under, driven the same way.
+class Managed : public ::testing::TestWithParam<WindowManager::Kind> {
   protected:
     XServer server;
-    WindowManager wm{server.display()};
+    WindowManager wm{server.display(), GetParam()};
     XClient client{server.display()};
 };
 
-TEST_F(Managed, FramesFollowDecoration) {
+TEST_P(Managed, FramesFollowDecoration) {
     ASSERT_NE(no_window, client.wm_check_window());
     Probe framed(server.display(), "Framed", 100, 120, "0000ff");
     Probe bare(server.display(), "Bare", 400, 420, "0000ff", true);
@@ -245,7 +246,7 @@ TEST_F(Managed, FramesFollowDecoration) {
     EXPECT_EQ((Rect{400, 420, 120, 90}), client.content_rect(b));
 }
 
-TEST_F(Managed, KeysGoToTheActivatedWindow) {
+TEST_P(Managed, KeysGoToTheActivatedWindow) {
     Probe one(server.display(), "One", 0, 0, "ffffff");
     Probe two(server.display(), "Two", 300, 0, "ffffff");
     std::map<std::string, Window> windows = client.wait_for_windows({"One", "Two"});
@@ -268,7 +269,7 @@ TEST_F(Managed, KeysGoToTheActivatedWindow) {
     EXPECT_FALSE(two.said("press space"));
 }
 
-TEST_F(Managed, CloseGoesThroughTheWindowManager) {
+TEST_P(Managed, CloseGoesThroughTheWindowManager) {
     Probe probe(server.display(), "Closable", 10, 10, "ffffff");
     const Window window = client.wait_for_windows({"Closable"}).at("Closable");
     client.close_window(window);
@@ -278,7 +279,7 @@ TEST_F(Managed, CloseGoesThroughTheWindowManager) {
     EXPECT_TRUE(probe.said("delete"));
 }
 
-TEST_F(Managed, SyntheticConfiguresAnswerMoveRequests) {
+TEST_P(Managed, SyntheticConfiguresAnswerMoveRequests) {
     Probe probe(server.display(), "Moved", 10, 10, "ffffff");
     const Window window = client.wait_for_windows({"Moved"}).at("Moved");
     client.wm_sync();
@@ -291,7 +292,7 @@ TEST_F(Managed, SyntheticConfiguresAnswerMoveRequests) {
     EXPECT_EQ((Point{10, 10}), client.content_position(window));
 }
 
-TEST_F(Managed, RestartAndKill) {
+TEST_P(Managed, RestartAndKill) {
     Probe probe(server.display(), "Kept", 50, 60, "ffffff");
     const Window window = client.wait_for_windows({"Kept"}).at("Kept");
     const Window first_check = client.wm_check_window();
@@ -300,7 +301,14 @@ TEST_F(Managed, RestartAndKill) {
     wm.restart();
     EXPECT_NE(first_pid, wm.pid());
     EXPECT_NE(no_window, client.wm_check_window());
-    EXPECT_NE(first_check, client.wm_check_window());
+    // The first one's check window went with it; the new one's may have the same id, as the
+    // server hands a new client the resource ids of one that has gone.
+    bool first_check_destroyed = false;
+    for (const XClient::TopLevelEvent &e : client.top_level_events())
+        first_check_destroyed =
+            first_check_destroyed ||
+            (e.kind == XClient::TopLevelEvent::destroyed && e.window == first_check);
+    EXPECT_TRUE(first_check_destroyed) << "the first check window still exists";
     EXPECT_EQ(window, client.wait_for_windows({"Kept"}).at("Kept"));
     client.wm_sync();
     EXPECT_EQ((Point{50, 60}), client.content_position(window));
@@ -313,7 +321,7 @@ TEST_F(Managed, RestartAndKill) {
     EXPECT_TRUE(poll_until([&] { return client.find_window("Kept").has_value(); }));
 }
 
-TEST_F(Managed, Screenshot) {
+TEST_P(Managed, Screenshot) {
     Probe probe(server.display(), "Shot", 0, 0, "ff0000");
     client.wait_for_windows({"Shot"});
     const TempDir dir("shot");
@@ -323,6 +331,13 @@ TEST_F(Managed, Screenshot) {
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), png.substr(0, 8));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Managed,
+                         ::testing::Values(WindowManager::Kind::openbox,
+                                           WindowManager::Kind::fluxbox, WindowManager::Kind::jwm),
+                         [](const ::testing::TestParamInfo<WindowManager::Kind> &info) {
+                             return std::string(WindowManager::name(info.param));
+                         });
 
 } // namespace
 } // namespace gridlet::test

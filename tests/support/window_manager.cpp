@@ -4,11 +4,14 @@
 
 #include <signal.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace gridlet::test {
 
-std::string WindowManager::config() {
+namespace {
+
+std::string openbox_config() {
     // focusNew no: new windows get focus only when they ask for it. No key or mouse bindings,
     // so that no test input is taken by the window manager. No margins, no edge resistance,
     // one desktop, no animation: windows stay exactly where their clients put them.
@@ -51,14 +54,85 @@ std::string WindowManager::config() {
 )";
 }
 
-WindowManager::WindowManager(std::string display) : display_(std::move(display)), dir_("openbox") {
-    write_file(dir_.file("rc.xml"), config());
+// The same for fluxbox, whose files live in HOME/.fluxbox: it replaces an init file found
+// anywhere else with its defaults. No toolbar, no bindings, no snapping, one workspace; the
+// style sets no background picture, whose setter shows a window of its own when it fails.
+// configVersion is current, so that it does not rewrite the files on start.
+std::string fluxbox_init(const std::string &dir) {
+    return "session.configVersion: 13\n"
+           "session.styleFile: " +
+           dir + "/style\n" + "session.styleOverlay: " + dir + "/style\n" +
+           "session.keyFile: " + dir + "/keys\n" + "session.appsFile: " + dir + "/apps\n" +
+           "session.menuFile: " + dir + "/menu\n" +
+           "session.screen0.focusNewWindows: false\n"
+           "session.screen0.focusModel: ClickFocus\n"
+           "session.screen0.autoRaise: false\n"
+           "session.screen0.workspaces: 1\n"
+           "session.screen0.toolbar.visible: false\n"
+           "session.screen0.edgeSnapThreshold: 0\n"
+           "session.screen0.opaqueMove: true\n"
+           "session.screen0.showwindowposition: false\n"
+           "session.screen0.allowRemoteActions: false\n";
+}
+
+// And for jwm: no tray, no bindings, no snapping, one desktop, nothing focused when mapped.
+std::string jwm_config() {
+    return R"(<?xml version="1.0"?>
+<JWM>
+  <Group><Option>nofocus</Option></Group>
+  <FocusModel>click</FocusModel>
+  <SnapMode distance="0">none</SnapMode>
+  <Desktops width="1" height="1"/>
+  <MoveMode>opaque</MoveMode>
+  <ResizeMode>opaque</ResizeMode>
+</JWM>
+)";
+}
+
+} // namespace
+
+const char *WindowManager::name(Kind kind) {
+    switch (kind) {
+    case Kind::openbox:
+        return "openbox";
+    case Kind::fluxbox:
+        return "fluxbox";
+    case Kind::jwm:
+        return "jwm";
+    }
+    return "?";
+}
+
+WindowManager::WindowManager(std::string display, Kind kind)
+    : display_(std::move(display)), kind_(kind), dir_(name(kind)) {
+    switch (kind_) {
+    case Kind::openbox:
+        write_file(dir_.file("rc.xml"), openbox_config());
+        break;
+    case Kind::fluxbox: {
+        const std::string files = dir_.file(".fluxbox");
+        std::filesystem::create_directory(files);
+        write_file(files + "/init", fluxbox_init(files));
+        write_file(files + "/style", "background: none\n");
+        write_file(files + "/keys", "");
+        write_file(files + "/apps", "");
+        write_file(files + "/menu", "[begin] (fluxbox)\n[end]\n");
+        break;
+    }
+    case Kind::jwm:
+        write_file(dir_.file("jwmrc"), jwm_config());
+        break;
+    }
     start();
 }
 
+// fluxbox calls Xlib from its SIGTERM handler, and deadlocks when the signal comes while it is
+// inside Xlib itself; a test's end needs no orderly shutdown of any of them.
 WindowManager::~WindowManager() {
-    if (process_)
-        process_->stop();
+    if (process_) {
+        process_->kill(SIGKILL);
+        process_->wait_for_exit();
+    }
 }
 
 pid_t WindowManager::pid() const {
@@ -73,15 +147,18 @@ ExitStatus WindowManager::kill(int sig) {
     if (!process_)
         throw std::runtime_error("WindowManager::kill: not started");
     process_->kill(sig);
-    const std::optional<ExitStatus> status = process_->wait_for_exit();
+    std::optional<ExitStatus> status = process_->wait_for_exit();
     if (!status)
-        return process_->stop(0ms);
+        status = process_->stop(0ms);
+    wait_until_dropped();
     return *status;
 }
 
 void WindowManager::restart() {
     if (process_ && !process_->exited())
-        kill(SIGTERM);
+        kill(kind_ == Kind::fluxbox ? SIGKILL : SIGTERM);
+    else
+        wait_until_dropped();
     start();
 }
 
@@ -89,37 +166,54 @@ std::string WindowManager::log() const {
     return process_ ? process_->stdout_text() + process_->stderr_text() : "";
 }
 
+void WindowManager::wait_until_dropped() {
+    // The server notices the closed connection in its own time. Until it has, the window
+    // manager's windows live on, and a new one could take over its window ids and look like it.
+    XClient client(display_);
+    if (!poll_until([&] { return client.wm_check_window() == no_window; }))
+        throw std::runtime_error(std::string(name(kind_)) + " on " + display_ +
+                                 " has ended, but the server still shows its check window");
+}
+
 void WindowManager::start() {
     Process::Options options;
     // Its own configuration and cache directories, so no user setting or session leaks in.
     options.environment.set = {{"DISPLAY", display_},
+                               {"HOME", dir_.path()},
                                {"XDG_CONFIG_HOME", dir_.file("config")},
                                {"XDG_CACHE_HOME", dir_.file("cache")}};
     options.environment.unset = {"SESSION_MANAGER"};
-    process_ = std::make_unique<Process>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--config-file", dir_.file("rc.xml")},
-        options);
+    std::vector<std::string> argv;
+    switch (kind_) {
+    case Kind::openbox:
+        argv = {"openbox", "--sm-disable", "--config-file", dir_.file("rc.xml")};
+        break;
+    case Kind::fluxbox:
+        argv = {"fluxbox", "-rc", dir_.file(".fluxbox/init")};
+        break;
+    case Kind::jwm:
+        argv = {"jwm", "-f", dir_.file("jwmrc")};
+        break;
+    }
+    process_ = std::make_unique<Process>(argv, options);
 
+    // Managing: its check window is up and it redirects the root's children to itself. Ready:
+    // it answers a request, which only its event loop does. What reaches it while it starts up
+    // can be dropped, so the request is made again until one is answered.
     XClient client(display_);
-    Window check = no_window;
-    // The check window appears while it is still starting up, and what reaches it before its
-    // event loop runs can be lost: it is ready once it answers a request, asked again and again.
     const bool ready = poll_until(
         [&] {
-            if (process_->exited())
-                return true;
-            check = client.wm_check_window();
-            return check != no_window && check != previous_check_ && client.try_wm_sync(200ms);
+            return process_->exited() || (client.wm_check_window() != no_window &&
+                                          client.redirected() && client.try_wm_sync(500ms));
         },
         default_timeout, 10ms);
     if (!ready || process_->exited()) {
         const std::string how = process_->exited() ? process_->status()->describe()
                                                    : std::string("not managing in time");
         process_->stop(2s);
-        throw std::runtime_error("openbox on " + display_ + " did not start (" + how +
-                                 "); its output:\n" + log());
+        throw std::runtime_error(std::string(name(kind_)) + " on " + display_ + " did not start (" +
+                                 how + "); its output:\n" + log());
     }
-    previous_check_ = check;
 }
 
 } // namespace gridlet::test

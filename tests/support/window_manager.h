@@ -16,33 +16,42 @@ namespace gridlet::test {
 
 class WindowManager {
   public:
-    // Starts openbox on display and waits until it manages the screen. Throws, with its
-    // output, when it does not.
-    explicit WindowManager(std::string display);
+    enum class Kind {
+        openbox,
+        // Lists _NET_REQUEST_FRAME_EXTENTS as supported but never answers it.
+        fluxbox,
+        jwm,
+    };
+
+    // Starts the window manager on display and waits until it manages the screen and answers
+    // requests. Throws, with its output, when it does not.
+    explicit WindowManager(std::string display, Kind kind = Kind::openbox);
     ~WindowManager();
     WindowManager(const WindowManager &) = delete;
     WindowManager &operator=(const WindowManager &) = delete;
 
+    Kind kind() const { return kind_; }
+    // "openbox", "fluxbox", "jwm".
+    static const char *name(Kind kind);
     pid_t pid() const;
     bool running() const;
-    // Sends sig and waits until the window manager has ended; its windows go back to the root.
+    // Sends sig and waits until the window manager has ended and the server has dropped it:
+    // its windows are back with the root, and no window manager shows on the display.
     ExitStatus kill(int sig = SIGTERM);
-    // Stops it if it runs and starts a new one, waiting until that one manages the screen.
+    // Stops it if it runs (SIGTERM, but SIGKILL for fluxbox, whose SIGTERM handler can
+    // deadlock) and starts a new one, waiting until that one manages the screen.
     void restart();
     // Everything it wrote so far.
     std::string log() const;
 
-    // The configuration it runs with.
-    static std::string config();
-
   private:
     void start();
+    void wait_until_dropped();
 
     std::string display_;
+    Kind kind_;
     TempDir dir_;
     std::unique_ptr<Process> process_;
-    // The check window of the instance before a restart, which the new one must replace.
-    unsigned long previous_check_ = 0;
 };
 
 } // namespace gridlet::test

@@ -81,8 +81,8 @@ XClient::XClient(const std::string &display) : name_(display) {
     root_ = DefaultRootWindow(display_);
     // Pongs arrive as client messages to the root; maps of top-level windows show here too.
     XSelectInput(display_, root_, SubstructureNotifyMask);
+    // Its resizes show as ConfigureNotify events about a child of the root.
     sync_window_ = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, sync_window_, PropertyChangeMask);
     sync();
 }
 
@@ -152,11 +152,6 @@ void XClient::pump() {
             if (event.xclient.message_type == atom("_NET_ACTIVE_WINDOW"))
                 activation_requests_.push_back({event.xclient.window, event.xclient.data.l[0]});
             break;
-        case PropertyNotify:
-            if (event.xproperty.window == sync_window_ &&
-                event.xproperty.atom == atom("_NET_FRAME_EXTENTS"))
-                ++sync_answers_;
-            break;
         case CreateNotify:
             if (event.xcreatewindow.parent == root_ && event.xcreatewindow.window != sync_window_)
                 top_level_events_.push_back({TopLevelEvent::created,
@@ -179,7 +174,10 @@ void XClient::pump() {
                     {TopLevelEvent::destroyed, event.xdestroywindow.window, {}});
             break;
         case ConfigureNotify:
-            if (!event.xconfigure.send_event && event.xconfigure.event == root_)
+            if (!event.xconfigure.send_event && event.xconfigure.event == root_ &&
+                event.xconfigure.window == sync_window_)
+                sync_width_seen_ = event.xconfigure.width;
+            else if (!event.xconfigure.send_event && event.xconfigure.event == root_)
                 top_level_events_.push_back({TopLevelEvent::moved,
                                              event.xconfigure.window,
                                              {event.xconfigure.x, event.xconfigure.y}});
@@ -242,16 +240,25 @@ Window XClient::wm_check_window() {
     return from_root[0];
 }
 
+bool XClient::redirected() {
+    check_connection();
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, root_, &attributes) &&
+           (attributes.all_event_masks & SubstructureRedirectMask);
+}
+
 bool XClient::try_wm_sync(std::chrono::milliseconds timeout) {
     if (wm_check_window() == no_window)
         return false;
-    pump();
-    const int before = sync_answers_;
-    send_to_root(sync_window_, atom("_NET_REQUEST_FRAME_EXTENTS"), 0, 0, 0);
+    // A width of its own for each request, so that carrying out an earlier one does not count.
+    sync_width_ = sync_width_ % 100 + 1;
+    if (sync_width_ == sync_width_seen_)
+        sync_width_ = sync_width_ % 100 + 1;
+    XResizeWindow(display_, sync_window_, static_cast<unsigned>(sync_width_), 1);
     const bool answered = poll_until(
         [&] {
             sync();
-            return lost_ || sync_answers_ > before;
+            return lost_ || sync_width_seen_ == sync_width_;
         },
         timeout);
     check_connection();
@@ -263,7 +270,7 @@ void XClient::wm_sync(std::chrono::milliseconds timeout) {
         throw std::runtime_error("wm_sync: no window manager runs on " + name_);
     if (!try_wm_sync(timeout))
         throw std::runtime_error("wm_sync: the window manager on " + name_ +
-                                 " did not answer a frame extents request in time");
+                                 " did not carry out a resize request in time");
 }
 
 std::vector<Window> XClient::client_windows() {
@@ -534,12 +541,16 @@ const std::vector<XClient::ActivationRequest> &XClient::activation_requests() {
 void XClient::activate(Window window, std::chrono::milliseconds timeout) {
     // Source 2: a request on the user's behalf, which focus stealing prevention lets through.
     send_to_root(window, atom("_NET_ACTIVE_WINDOW"), 2, CurrentTime, 0);
-    if (!poll_until([&] { return lost_ || focused_window() == window; }, timeout, 10ms) || lost_) {
-        check_connection();
+    // The window manager gives the focus first and says so once the server has told it.
+    const bool done = poll_until(
+        [&] { return lost_ || (focused_window() == window && active_window() == window); }, timeout,
+        10ms);
+    check_connection();
+    if (!done)
         throw std::runtime_error("activate: window " + hex(window) + " \"" + title(window) +
-                                 "\" did not get input focus; the focus is on " +
-                                 hex(focused_window()));
-    }
+                                 "\" did not become the active window; the focus is on " +
+                                 hex(focused_window()) + ", _NET_ACTIVE_WINDOW names " +
+                                 hex(active_window()));
 }
 
 void XClient::close_window(Window window) {

@@ -93,7 +93,11 @@ class XClient {
     // The window manager's check window when one runs (a live window that names itself in
     // _NET_SUPPORTING_WM_CHECK, as the root does), else no_window.
     Window wm_check_window();
-    // Blocks until the window manager has handled everything sent to it before this call.
+    // Whether some client, a window manager, has the root's children's requests redirected to it.
+    bool redirected();
+    // Blocks until the window manager has handled everything sent to it before this call: it
+    // asks it to resize a window of ours that it does not manage, which every window manager
+    // does in turn with the rest of what it was sent, and waits for the resize.
     void wm_sync(std::chrono::milliseconds timeout = default_timeout);
     // The same, false instead of throwing when no answer comes in time.
     bool try_wm_sync(std::chrono::milliseconds timeout);
@@ -151,7 +155,7 @@ class XClient {
     };
     const std::vector<ActivationRequest> &activation_requests();
     // Asks the window manager to activate the window, as a pager would, and waits until it has
-    // input focus.
+    // input focus and the window manager has said so in _NET_ACTIVE_WINDOW.
     void activate(Window window, std::chrono::milliseconds timeout = default_timeout);
     // Asks the window manager to close the window, as its close control does.
     void close_window(Window window);
@@ -194,9 +198,11 @@ class XClient {
     bool lost_ = false;
     std::string name_;
     Window root_ = 0;
-    // Unmapped; the window manager answers frame extents requests about it.
+    // Unmapped, so never managed; the window manager carries out requests to resize it.
     Window sync_window_ = 0;
-    int sync_answers_ = 0;
+    int sync_width_ = 1;      // the width last asked for
+    int sync_width_seen_ = 1; // the width it was last given
+
     unsigned long next_ping_ = 0x67720000;
     std::set<unsigned long> pongs_;
     std::vector<Window> top_level_maps_;
