@@ -227,6 +227,24 @@ def check_cli(info):
         if status != 0:
             check(result.stdout == "", f"{shown}: wrote to stdout on failure: {result.stdout!r}")
 
+    # Output that cannot be written, to a full device or a closed stdout: one error line, and
+    # failure.
+    def closed_stdout():
+        os.close(1)
+
+    for args, where in [(["--json"], "full"), ([], "full"), (["--help"], "full"),
+                        (["--json"], "closed"), ([], "closed")]:
+        shown = f"glload-info {' '.join(args)} " + (">/dev/full" if where == "full" else ">&-")
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([info] + args, stdout=full, stderr=subprocess.PIPE,
+                                    text=True, timeout=60,
+                                    preexec_fn=closed_stdout if where == "closed" else None)
+        check(result.returncode == 1, f"{shown}: status {result.returncode}, want 1")
+        lines = result.stderr.splitlines()
+        check(len(lines) == 1 and lines[0].startswith("Error: ") and
+              result.stderr.endswith("\n"),
+              f"{shown}: stderr is not one error line: {result.stderr!r}")
+
 
 def main():
     parser = argparse.ArgumentParser()

@@ -38,7 +38,8 @@
 // version groups; a group whose flag is 0 was not loaded.
 //
 // Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start, the
-// context cannot be made or the report cannot be written; 2 for a bad command line.
+// context cannot be made, or the report or usage text cannot be written (then one line
+// "Error: ..." says so on stderr); 2 for a bad command line.
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -46,6 +47,10 @@
 #include <glload/gl_loader.h>
 #include "json_quote.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +85,15 @@ struct Report {
     bool detected = false;
 };
 
+// Whether everything written to stdout so far has reached it; says what went wrong if not.
+bool stdout_written(const char *what) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "Error: cannot write the %s to standard output: %s\n", what,
+                 std::strerror(errno));
+    return false;
+}
+
 [[noreturn]] void usage_error(const char *message) {
     std::fprintf(stderr, "glload-info: %s\n%s", message, usage_text);
     std::exit(2);
@@ -105,7 +119,7 @@ Request parse_request(int argc, char **argv) {
         const char *arg = argv[i];
         if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
             std::fputs(usage_text, stdout);
-            std::exit(0);
+            std::exit(stdout_written("usage text") ? 0 : 1);
         } else if (std::strcmp(arg, "--json") == 0) {
             request.json = true;
         } else if (std::strcmp(arg, "--core") == 0 || std::strcmp(arg, "--es") == 0) {
@@ -293,7 +307,21 @@ void print_json(const Report &report) {
 
 } // namespace
 
+// Started with stdout closed, the program would get descriptor 1 for its display connection and
+// write the report into it. A descriptor that refuses writes takes the place, so that writing
+// the report fails as it should.
+void occupy_closed_stdout() {
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return;
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+    }
+}
+
 int main(int argc, char **argv) {
+    occupy_closed_stdout();
     const Request request = parse_request(argc, argv);
 
     glfwSetErrorCallback(on_glfw_error);
@@ -319,7 +347,8 @@ int main(int argc, char **argv) {
         print_json(report);
     else
         print_text(report);
+    const bool written = stdout_written("report");
 
     glfwTerminate();
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return written ? 0 : 1;
 }
