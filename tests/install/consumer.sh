@@ -2,7 +2,7 @@
 # The installed tree as its users meet it. One step per call:
 #   consumer.sh install BUILD_DIR PREFIX CONFIG
 #   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER VERSION SOVERSION SHARED
-#   consumer.sh man PAGE VERSION
+#   consumer.sh man PAGE NAME VERSION SECTION...
 #   consumer.sh cmake-example SOURCE OUT PREFIX LIBDIR GENERATOR CC [FLAGS]
 #   consumer.sh pkgconfig-example SOURCE OUT PREFIX LIBDIR VERSION CC [FLAGS]
 #   consumer.sh bare-include PROBE_SOURCE OUT PREFIX LIBDIR CC
@@ -35,7 +35,9 @@ layout)
     for program in gridlet glload-info; do
         [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is missing or not executable"
     done
-    [ -f "$prefix/$mandir/man1/gridlet.1" ] || fail "$mandir/man1/gridlet.1 is missing"
+    for page in gridlet.1 glload-info.1; do
+        [ -f "$prefix/$mandir/man1/$page" ] || fail "$mandir/man1/$page is missing"
+    done
     cmp "$header" "$prefix/$includedir/glload/gl_loader.h" ||
         fail "$includedir/glload/gl_loader.h is missing or differs from the source"
     for file in glloadConfig.cmake glloadConfigVersion.cmake glloadTargets.cmake; do
@@ -74,15 +76,16 @@ layout)
     ;;
 
 man)
-    page=$1 version=$2
+    page=$1 name=$2 version=$3
+    shift 3
     warnings=$( { MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1) ||
         fail "man cannot render $page"
     [ -z "$warnings" ] || fail "man warns: $warnings"
     warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff cannot format $page"
     [ -z "$warnings" ] || fail "groff warns: $warnings"
-    head -n 1 "$page" | grep -q "\"gridlet $version\"" ||
-        fail "the page's title line does not name gridlet $version: $(head -n 1 "$page")"
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS 'EXIT STATUS' DIAGNOSTICS ENVIRONMENT; do
+    head -n 1 "$page" | grep -q "\"$name $version\"" ||
+        fail "the page's title line does not name $name $version: $(head -n 1 "$page")"
+    for section in "$@"; do
         grep -qx "\.SH \"*$section\"*" "$page" || fail "the page has no $section section"
     done
     ;;
