@@ -1,7 +1,7 @@
 #!/bin/sh
 # The installed tree as its users meet it. One step per call:
 #   consumer.sh install BUILD_DIR PREFIX CONFIG
-#   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER VERSION SOVERSION SHARED
+#   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER LICENCE VERSION SOVERSION SHARED
 #   consumer.sh man PAGE NAME VERSION SECTION...
 #   consumer.sh cmake-example SOURCE OUT PREFIX LIBDIR GENERATOR CC [FLAGS]
 #   consumer.sh pkgconfig-example SOURCE OUT PREFIX LIBDIR VERSION CC [FLAGS]
@@ -30,8 +30,8 @@ install)
     ;;
 
 layout)
-    prefix=$1 bindir=$2 libdir=$3 includedir=$4 mandir=$5 header=$6 version=$7 soversion=$8
-    shared=$9
+    prefix=$1 bindir=$2 libdir=$3 includedir=$4 mandir=$5 header=$6 licence=$7 version=$8
+    soversion=$9 shared=${10}
     for program in gridlet glload-info; do
         [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is missing or not executable"
     done
@@ -44,6 +44,8 @@ layout)
         [ -f "$prefix/$libdir/cmake/glload/$file" ] || fail "$libdir/cmake/glload/$file is missing"
     done
     [ -f "$prefix/$libdir/pkgconfig/glload.pc" ] || fail "$libdir/pkgconfig/glload.pc is missing"
+    cmp "$licence" "$prefix/share/doc/glload/LICENSE" ||
+        fail "share/doc/glload/LICENSE is missing or differs from the source"
 
     lib=$prefix/$libdir
     if [ "$shared" = 1 ]; then
@@ -189,7 +191,7 @@ embed)
     "$cmake" --install "$build" || fail "the outside project did not install"
     for file in include/embedder.h include/glload/gl_loader.h lib/cmake/embedder/embedderTargets.cmake \
         lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
-        lib/pkgconfig/glload.pc; do
+        lib/pkgconfig/glload.pc share/doc/glload/LICENSE; do
         [ -f "$prefix/$file" ] || fail "the outside project's install has no $file"
     done
     for absent in bin share/man; do
