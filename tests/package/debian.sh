@@ -63,7 +63,7 @@ contents)
     lib=usr/lib/$multiarch
     rm -rf "$root"
     for package in gridlet libglload0 libglload-dev; do
-        [ -f "$(deb $package)" ] || fail "$(deb $package) was not built"
+        [ -f "$(deb $package)" ] || fail "$(deb $package) was not built (is debian/changelog at $version?)"
         dpkg-deb -x "$(deb $package)" "$root"
     done
 
