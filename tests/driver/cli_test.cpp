@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,18 +34,29 @@ void PrintTo(const CliCase &c, std::ostream *os) {
     *os << c.name;
 }
 
-class Cli : public ::testing::TestWithParam<CliCase> {};
+std::string case_label(const CliCase &c) {
+    return std::string("case ") + c.name + " (" + describe(c.args) + ")";
+}
 
-TEST_P(Cli, PrintsUsageAndExits) {
-    const CliCase &c = GetParam();
+// The program with the case's arguments, no display, and stdout to stdout_to when given.
+std::unique_ptr<gridlet::test::Process> start(const CliCase &c, const std::string &stdout_to = "") {
     std::vector<std::string> argv = {GRIDLET_PROGRAM};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     gridlet::test::Process::Options options;
     options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
-    gridlet::test::Process gridlet(argv, options);
+    options.stdout_to = stdout_to;
+    return std::make_unique<gridlet::test::Process>(argv, options);
+}
+
+class Cli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, PrintsUsageAndExits) {
+    const CliCase &c = GetParam();
+    const std::unique_ptr<gridlet::test::Process> run = start(c);
+    gridlet::test::Process &gridlet = *run;
     const auto status = gridlet.wait_for_exit();
 
-    const std::string label = std::string("case ") + c.name + " (" + describe(c.args) + ")";
+    const std::string label = case_label(c);
     ASSERT_TRUE(status) << label << ": still running";
     EXPECT_EQ(c.status, status->describe())
         << label << ": exit status: expected " << c.status << ", got " << status->describe();
@@ -82,18 +94,13 @@ class CliOnFullOutput : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliOnFullOutput, ReportsTheLostUsageText) {
     const CliCase &c = GetParam();
-    std::vector<std::string> argv = {GRIDLET_PROGRAM};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    gridlet::test::Process::Options options;
-    options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
-    options.stdout_to = "/dev/full";
-    gridlet::test::Process gridlet(argv, options);
-    const auto status = gridlet.wait_for_exit();
+    const std::unique_ptr<gridlet::test::Process> gridlet = start(c, "/dev/full");
+    const auto status = gridlet->wait_for_exit();
 
-    const std::string label = std::string("case ") + c.name + " (" + describe(c.args) + ")";
+    const std::string label = case_label(c);
     ASSERT_TRUE(status) << label << ": still running";
     EXPECT_EQ(c.status, status->describe()) << label << ": exit status";
-    const std::string err = gridlet.stderr_text();
+    const std::string err = gridlet->stderr_text();
     const std::vector<std::string> lines = gridlet::test::split_lines(err);
     ASSERT_EQ(1u, lines.size()) << label << ": stderr: \"" << err << "\"";
     EXPECT_EQ('\n', err.back()) << label << ": the line is unfinished";
