@@ -10,7 +10,12 @@ install(TARGETS glload EXPORT glloadTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
+# gl_loader.h declares the loader; gl.h adds the usual command names; gl_introspect.h is the
+# command table for tools and tests.
+install(FILES
+    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})

@@ -2,7 +2,7 @@
 // runs in a child process of its own, so that environment settings Mesa reads once per process
 // apply to that case alone.
 
-#include <glload/gl_loader.h>
+#include <glload/gl_introspect.h>
 #include "xserver.h"
 
 #define GLFW_INCLUDE_NONE
