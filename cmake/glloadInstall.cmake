@@ -1,6 +1,6 @@
-# Install rules of the loader: the library, its header, a CMake package (glload::glload) and a
-# pkg-config file. The header goes to include/glload/ and both packages put include/ on the
-# include path, so consumers write #include <glload/gl_loader.h>.
+# Install rules of the loader: the library, its headers, a CMake package (glload::glload and
+# glload_add_loader) and a pkg-config file. The headers go to include/glload/ and both packages
+# put include/ on the include path, so consumers write #include <glload/gl_loader.h>.
 include(CMakePackageConfigHelpers)
 
 set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
@@ -18,15 +18,29 @@ install(FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
 
+# What glload_add_loader() needs in an installed tree: the generator with the core and the
+# headers' frames that it copies, laid out as in the source tree under share/glload, and the
+# function itself beside the package files.
+set(glload_generator_dir "${CMAKE_INSTALL_DATADIR}/glload")
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
+    DESTINATION ${glload_generator_dir}/glload)
+install(FILES
+    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
+    DESTINATION ${glload_generator_dir}/glload/include/glload)
+
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/glloadConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
-    INSTALL_DESTINATION ${glload_cmake_dir})
+    INSTALL_DESTINATION ${glload_cmake_dir}
+    PATH_VARS glload_generator_dir)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES
     ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/glloadAddLoader.cmake
     DESTINATION ${glload_cmake_dir})
 
 # pkg-config: paths relative to ${pcfiledir} keep the file right for any --prefix given to

@@ -119,18 +119,22 @@ class Selection:
 
 def read_groups(path):
     groups = []
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith("#"):
-                continue
-            m = re.fullmatch(r"\[(\d+\.\d+|GL_\w+)\]", line)
-            if m:
-                groups.append((m.group(1), []))
-            elif re.fullmatch(r"gl\w+", line) and groups:
-                groups[-1][1].append(line)
-            else:
-                raise GenError(f"{path}:{number}: expected [group] or a command name, got {line!r}")
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e.strerror}") from None
+    for number, raw in enumerate(lines, 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        m = re.fullmatch(r"\[(\d+\.\d+|GL_\w+)\]", line)
+        if m:
+            groups.append((m.group(1), []))
+        elif re.fullmatch(r"gl\w+", line) and groups:
+            groups[-1][1].append(line)
+        else:
+            raise GenError(f"{path}:{number}: expected [group] or a command name, got {line!r}")
     for name, commands in groups:
         if commands != sorted(commands) or len(set(commands)) != len(commands):
             raise GenError(f"{path}: group {name} is not in strict byte order")

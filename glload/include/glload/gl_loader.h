@@ -38,16 +38,24 @@
 /* A system GL header declares the same names differently; one message says which it was. */
 #if defined(__gl_h_)
 #error "glload/gl_loader.h must come before GL/gl.h or replace it (GLFW: define GLFW_INCLUDE_NONE)"
-#elif defined(__gl_glext_h_)
-#error "glload/gl_loader.h must come before GL/glext.h or replace it"
 #elif defined(__gl_glcorearb_h_)
 #error "glload/gl_loader.h must come before GL/glcorearb.h or replace it (GLFW: GLFW_INCLUDE_NONE)"
-#elif defined(__gles1_gl_h_) || defined(__gles1_glext_h_)
-#error "glload/gl_loader.h must come before GLES/gl.h and GLES/glext.h or replace them"
-#elif defined(__gles2_gl2_h_) || defined(__gles2_gl2ext_h_)
-#error "glload/gl_loader.h must come before GLES2/gl2.h and GLES2/gl2ext.h or replace them"
-#elif defined(__gles2_gl3_h_) || defined(__gles2_gl31_h_) || defined(__gles2_gl32_h_)
-#error "glload/gl_loader.h must come before GLES3/gl3.h, gl31.h and gl32.h or replace them"
+#elif defined(__gl_glext_h_)
+#error "glload/gl_loader.h must come before GL/glext.h or replace it"
+#elif defined(__gles2_gl32_h_)
+#error "glload/gl_loader.h must come before GLES3/gl32.h or replace it"
+#elif defined(__gles2_gl31_h_)
+#error "glload/gl_loader.h must come before GLES3/gl31.h or replace it"
+#elif defined(__gles2_gl3_h_)
+#error "glload/gl_loader.h must come before GLES3/gl3.h or replace it"
+#elif defined(__gles2_gl2_h_)
+#error "glload/gl_loader.h must come before GLES2/gl2.h or replace it"
+#elif defined(__gles2_gl2ext_h_)
+#error "glload/gl_loader.h must come before GLES2/gl2ext.h or replace it"
+#elif defined(__gles1_gl_h_)
+#error "glload/gl_loader.h must come before GLES/gl.h or replace it"
+#elif defined(__gles1_glext_h_)
+#error "glload/gl_loader.h must come before GLES/glext.h or replace it"
 #else
 
 /* The system GL headers' include guards: one included later adds nothing that could conflict. */
