@@ -10,9 +10,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-static const char *const vertex_source = "#version 330 core\n"
-                                         "layout(location = 0) in vec2 position;\n"
-                                         "void main() { gl_Position = vec4(position, 0.0, 1.0); }\n";
+static const char *const vertex_source =
+    "#version 330 core\n"
+    "layout(location = 0) in vec2 position;\n"
+    "void main() { gl_Position = vec4(position, 0.0, 1.0); }\n";
 static const char *const fragment_source = "#version 330 core\n"
                                            "out vec4 color;\n"
                                            "void main() { color = vec4(1.0, 0.5, 0.0, 1.0); }\n";
