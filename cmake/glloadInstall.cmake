@@ -1,6 +1,6 @@
 # Install rules of the loader: the library, its headers, a CMake package (glload::glload and
-# glload_add_loader) and a pkg-config file. The headers go to include/glload/ and both packages
-# put include/ on the include path, so consumers write #include <glload/gl_loader.h>.
+# glload_add_loader), a pkg-config file and the licence. The headers go to include/glload/ and
+# both packages put include/ on the include path, so consumers write #include <glload/gl_loader.h>.
 include(CMakePackageConfigHelpers)
 
 set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
@@ -17,6 +17,8 @@ install(FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl.h
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
+# The licence travels with the library, wherever it is installed or embedded.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
 # What glload_add_loader() needs in an installed tree: the generator with the core and the
 # headers' frames that it copies, laid out as in the source tree under share/glload, and the
