@@ -21,9 +21,9 @@ install(FILES
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
 # What glload_add_loader() needs in an installed tree: the generator with the core and the
-# headers' frames that it copies, laid out as in the source tree under share/glload, and the
-# function itself beside the package files.
-set(glload_generator_dir "${CMAKE_INSTALL_DATADIR}/glload")
+# headers' frames that it copies, laid out as in the source tree, beside the package files that
+# define the function (so whatever ships the CMake package ships them too).
+set(glload_generator_dir "${glload_cmake_dir}/generator")
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
     DESTINATION ${glload_generator_dir}/glload)
