@@ -23,8 +23,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOT
 # What glload_add_loader() needs in an installed tree: the generator with the core and the
 # headers' frames that it copies, laid out as in the source tree, beside the package files that
 # define the function (so whatever ships the CMake package ships them too).
+# glload_add_loader() runs the generator through the Python it finds, so it is no program here.
 set(glload_generator_dir "${glload_cmake_dir}/generator")
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
+install(FILES ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
     DESTINATION ${glload_generator_dir}/glload)
 install(FILES
