@@ -173,10 +173,17 @@ class Registry:
         except (OSError, ET.ParseError) as e:
             reason = e.strerror if isinstance(e, OSError) and e.strerror else str(e)
             raise GenError(f"cannot read the registry {path}: {reason}") from None
-        if root.tag != "registry" or root.find("commands") is None:
+        if root.tag != "registry":
             raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry")
+        try:
+            self._read(root)
+        except (AttributeError, TypeError, KeyError) as e:  # an element or attribute missing
+            raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry "
+                           f"({type(e).__name__}: {e})") from None
         self.sha256 = hashlib.sha256(data).hexdigest()
         self.md5 = hashlib.md5(data).hexdigest()
+
+    def _read(self, root):
         comment = root.findtext("comment") or ""
         m = re.search(r"Copyright [^\n]*", comment)
         self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
@@ -352,6 +359,8 @@ def header_blocks(reg, sel):
     missing = [c for c in commands if c not in reg.commands]
     if missing:
         raise GenError("commands not in the registry: " + ", ".join(missing))
+    if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
+        raise GenError(f"{len(commands)} commands are more than one selection can hold")
     blocks = {"selection": c_comment(notes(reg, sel))}
     blocks["types"] = required_types(reg, sel)
     blocks["enums"] = [f"#define {n} {v}" for n, v in required_enums(reg, sel)]
@@ -499,6 +508,10 @@ def read_source(relative):
 
 def generate(reg, sel):
     """Every file of the selection, relative to its directory, with its text."""
+    for g in sel.groups:
+        known = reg.extensions if g.is_extension else reg.features.get(sel.api, {})
+        if g.name not in known:
+            raise GenError(f"{reg.path} has no {g.name} of {API_TITLES[sel.api]}")
     return {
         LOADER_HEADER: fill_blocks(LOADER_HEADER, read_source(LOADER_HEADER), header_blocks(reg, sel)),
         INTROSPECT_HEADER: fill_blocks(INTROSPECT_HEADER, read_source(INTROSPECT_HEADER),

@@ -71,6 +71,9 @@ class BadSelections(unittest.TestCase):
         self.not_registry = os.path.join(self.work, "other.xml")
         with open(self.not_registry, "w") as f:
             f.write("<html/>")
+        self.broken = os.path.join(self.work, "broken.xml")
+        with open(self.broken, "w") as f:
+            f.write("<registry><commands><command/></commands></registry>")
         self.a_file = os.path.join(self.work, "a_file")
         open(self.a_file, "w").close()
 
@@ -111,6 +114,8 @@ class BadSelections(unittest.TestCase):
             ("registry that is not XML", gl45 + ["--registry", self.not_xml],
              "cannot read the registry"),
             ("XML that is not the registry", gl45 + ["--registry", self.not_registry],
+             "it is not an OpenGL registry"),
+            ("registry without its parts", gl45 + ["--registry", self.broken],
              "it is not an OpenGL registry"),
         ]
 

@@ -1467,7 +1467,7 @@ GLLOAD_API int gl_load_user(GlUserProcQuery query, void *user);
  * The steps of a load, for callers that drive them themselves. gl_detect_version() reads
  * GL_VERSION through gl_slot_glGetString, sets the feature flags and returns the packed version
  * (0, flags untouched, when the text is null). gl_detect_extensions() returns 1 after writing
- * every extension flag, 0 without writing any; it uses only slots already loaded.
+ * every extension flag, 0 without writing any; it uses only what a load has already resolved.
  */
 GLLOAD_API int gl_detect_version(void);
 GLLOAD_API int gl_detect_extensions(int packed_version);
