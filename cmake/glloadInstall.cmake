@@ -1,5 +1,5 @@
-# Install rules of the loader: the library, its header, a CMake package (glload::glload) and a
-# pkg-config file. The header goes to include/glload/ and both packages put include/ on the
+# Install rules of the loader: the library, its header, a CMake package (glload::glload), a
+# pkg-config file and the licence. The header goes to include/glload/ and both packages put include/ on the
 # include path, so consumers write #include <glload/gl_loader.h>.
 include(CMakePackageConfigHelpers)
 
@@ -12,6 +12,8 @@ install(TARGETS glload EXPORT glloadTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
+# The licence travels with the library, wherever it is installed or embedded.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/glloadConfig.cmake.in

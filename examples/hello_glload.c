@@ -24,8 +24,11 @@ int main(void) {
 
     const int version = gl_load(glfwGetProcAddress);
     printf("GL version %d (%d.%d)\n", version, version / 10000, version % 10000);
-    if (!gl_slot_glClearColor || !gl_slot_glClear || !gl_slot_glReadPixels) {
-        fprintf(stderr, "hello_glload: the context lacks glClearColor, glClear or glReadPixels\n");
+    /* All three are OpenGL 1.0 commands: the flag says whether the context offers that
+       version, and a driver may still leave a slot of it null. */
+    if (!gl_has_1_0 || !gl_slot_glClearColor || !gl_slot_glClear || !gl_slot_glReadPixels) {
+        fprintf(stderr, "hello_glload: the context lacks OpenGL 1.0's glClearColor, glClear or "
+                        "glReadPixels\n");
         glfwTerminate();
         return EXIT_FAILURE;
     }

@@ -1,12 +1,14 @@
 #!/bin/sh
 # The installed tree as its users meet it. One step per call:
 #   consumer.sh install BUILD_DIR PREFIX CONFIG
-#   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER VERSION SOVERSION SHARED
-#   consumer.sh man PAGE VERSION
+#   consumer.sh layout PREFIX BINDIR LIBDIR INCLUDEDIR MANDIR HEADER LICENCE VERSION SOVERSION SHARED
+#   consumer.sh man PAGE NAME VERSION SECTION...
 #   consumer.sh cmake-example SOURCE OUT PREFIX LIBDIR GENERATOR CC [FLAGS]
 #   consumer.sh pkgconfig-example SOURCE OUT PREFIX LIBDIR VERSION CC [FLAGS]
+#   consumer.sh bare-include PROBE_SOURCE OUT PREFIX LIBDIR CC
 #   consumer.sh find-version PROBE_SOURCE OUT PREFIX WANTED found|missing VERSION
 #   consumer.sh run PROGRAM
+#   consumer.sh embed HOW SHARED PROJECT TREE OUT GENERATOR CC CXX [FLAGS]
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -28,18 +30,22 @@ install)
     ;;
 
 layout)
-    prefix=$1 bindir=$2 libdir=$3 includedir=$4 mandir=$5 header=$6 version=$7 soversion=$8
-    shared=$9
+    prefix=$1 bindir=$2 libdir=$3 includedir=$4 mandir=$5 header=$6 licence=$7 version=$8
+    soversion=$9 shared=${10}
     for program in gridlet glload-info; do
         [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is missing or not executable"
     done
-    [ -f "$prefix/$mandir/man1/gridlet.1" ] || fail "$mandir/man1/gridlet.1 is missing"
+    for page in gridlet.1 glload-info.1; do
+        [ -f "$prefix/$mandir/man1/$page" ] || fail "$mandir/man1/$page is missing"
+    done
     cmp "$header" "$prefix/$includedir/glload/gl_loader.h" ||
         fail "$includedir/glload/gl_loader.h is missing or differs from the source"
     for file in glloadConfig.cmake glloadConfigVersion.cmake glloadTargets.cmake; do
         [ -f "$prefix/$libdir/cmake/glload/$file" ] || fail "$libdir/cmake/glload/$file is missing"
     done
     [ -f "$prefix/$libdir/pkgconfig/glload.pc" ] || fail "$libdir/pkgconfig/glload.pc is missing"
+    cmp "$licence" "$prefix/share/doc/glload/LICENSE" ||
+        fail "share/doc/glload/LICENSE is missing or differs from the source"
 
     lib=$prefix/$libdir
     if [ "$shared" = 1 ]; then
@@ -72,15 +78,16 @@ layout)
     ;;
 
 man)
-    page=$1 version=$2
+    page=$1 name=$2 version=$3
+    shift 3
     warnings=$( { MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1) ||
         fail "man cannot render $page"
     [ -z "$warnings" ] || fail "man warns: $warnings"
     warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff cannot format $page"
     [ -z "$warnings" ] || fail "groff warns: $warnings"
-    head -n 1 "$page" | grep -q "\"gridlet $version\"" ||
-        fail "the page's title line does not name gridlet $version: $(head -n 1 "$page")"
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS 'EXIT STATUS' DIAGNOSTICS ENVIRONMENT; do
+    head -n 1 "$page" | grep -q "\"$name $version\"" ||
+        fail "the page's title line does not name $name $version: $(head -n 1 "$page")"
+    for section in "$@"; do
         grep -qx "\.SH \"*$section\"*" "$page" || fail "the page has no $section section"
     done
     ;;
@@ -118,6 +125,25 @@ pkgconfig-example)
         CFLAGS="-O2 -Wall -Wextra -Wpedantic -Werror $flags" LDFLAGS="-Wl,-rpath,$pc_libdir $flags"
     ;;
 
+bare-include)
+    # Only <glload/gl_loader.h> is offered: <gl_loader.h> resolves neither through the CMake
+    # package nor through pkg-config.
+    source=$1 out=$2 prefix=$3 libdir=$4 cc=$5
+    rm -rf "$out"
+    "$cmake" -S "$source" -B "$out" -DCMAKE_C_COMPILER="$cc" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF || fail "the probe project did not configure"
+    log=$("$cmake" --build "$out" 2>&1) && fail "#include <gl_loader.h> compiled through find_package"
+    printf '%s\n' "$log" | grep -q 'gl_loader\.h' ||
+        fail "the probe failed for another reason than the missing header: $log"
+    cflags=$(PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig pkg-config --cflags glload) ||
+        fail "pkg-config does not find glload"
+    # shellcheck disable=SC2086 # the flags are words
+    log=$("$cc" $cflags -fsyntax-only "$source/bare_include.c" 2>&1) &&
+        fail "#include <gl_loader.h> compiled with pkg-config's flags: $cflags"
+    printf '%s\n' "$log" | grep -q 'gl_loader\.h' ||
+        fail "the compiler failed for another reason than the missing header: $log"
+    ;;
+
 find-version)
     source=$1 out=$2 prefix=$3 wanted=$4 expect=$5 version=$6
     rm -rf "$out"
@@ -134,6 +160,54 @@ find-version)
             fail "glload $wanted was accepted, though $version is not compatible: $log"
         ;;
     esac
+    ;;
+
+embed)
+    # The source tree TREE inside the outside project PROJECT (HOW: add_subdirectory or
+    # fetchcontent), on a machine where CMake may not find GLFW and with no build type given.
+    how=$1 shared=$2 project=$3 tree=$4 out=$5 generator=$6 cc=$7 cxx=$8 flags=${9:-}
+    build=$out/build prefix=$out/prefix
+    rm -rf "$out"
+    unset CMAKE_BUILD_TYPE
+    "$cmake" -S "$project" -B "$build" -G "$generator" -DGLLOAD_EMBED="$how" \
+        -DGRIDLET_SOURCE_DIR="$tree" -DCMAKE_DISABLE_FIND_PACKAGE_glfw3=ON \
+        -DBUILD_SHARED_LIBS="$shared" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib \
+        -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_C_FLAGS="-Werror $flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" ||
+        fail "the outside project did not configure with the tree inside"
+    build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+    [ -z "$build_type" ] || fail "the outside project's build type became '$build_type'"
+    "$cmake" --build "$build" || fail "the outside project did not build"
+    programs=$(find "$build" -type f \( -name gridlet -o -name glload-info \) -print)
+    [ -z "$programs" ] || fail "an embedded build made the programs: $programs"
+    "$build/embedder_check" || fail "embedder_check failed in the outside project's build tree"
+
+    log=$("$cmake" --build "$build" --target bare_include 2>&1) &&
+        fail "#include <gl_loader.h> compiled against the embedded tree"
+    printf '%s\n' "$log" | grep -q 'gl_loader\.h' ||
+        fail "bare_include failed for another reason than the missing header: $log"
+
+    "$cmake" --install "$build" || fail "the outside project did not install"
+    for file in include/embedder.h include/glload/gl_loader.h lib/cmake/embedder/embedderTargets.cmake \
+        lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
+        lib/pkgconfig/glload.pc share/doc/glload/LICENSE; do
+        [ -f "$prefix/$file" ] || fail "the outside project's install has no $file"
+    done
+    for absent in bin share/man; do
+        [ ! -e "$prefix/$absent" ] || fail "an embedded install put files in $absent"
+    done
+
+    # The installed export, used from a third project: embedder's package finds glload's.
+    "$cmake" -S "$project/downstream" -B "$out/downstream" -G "$generator" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+        -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="-Werror $flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" ||
+        fail "a consumer of the installed export did not configure"
+    found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/downstream/CMakeCache.txt")
+    [ "$found" = "$prefix/lib/cmake/glload" ] || fail "the consumer used glload from '$found'"
+    "$cmake" --build "$out/downstream" || fail "a consumer of the installed export did not build"
+    "$out/downstream/embedder_check" || fail "embedder_check failed against the installed export"
     ;;
 
 run)
