@@ -4,6 +4,10 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(FATAL_ERROR "The Windows tests run under Wine, which was not found "
         "(tools/install-deps installs it); or configure with -DGRIDLET_BUILD_TESTS=OFF")
 endif()
+if(BUILD_SHARED_LIBS)
+    message(FATAL_ERROR "The Windows tests build the DLL beside the static library: "
+        "configure them with BUILD_SHARED_LIBS off")
+endif()
 find_program(GRIDLET_XVFB Xvfb REQUIRED)
 find_program(GRIDLET_WINESERVER wineserver REQUIRED)
 
