@@ -51,7 +51,8 @@ function(glload_add_loader target)
     set(headers ${out}/include/glload/gl_loader.h ${out}/include/glload/gl.h
         ${out}/include/glload/gl_introspect.h)
     set(sources ${out}/gl_loader.cpp ${out}/gl_slots.cpp ${out}/gl_introspect.cpp
-        ${out}/gl_selection.h)
+        ${out}/gl_selection.h ${out}/gl_heap.h)
+    set(windows_sources ${out}/gl_wgl.cpp ${out}/gl_wgl.h)
     set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
         --registry ${GLLOAD_REGISTRY} --out ${out})
     if(DEFINED arg_PROFILE)
@@ -65,14 +66,18 @@ function(glload_add_loader target)
         string(APPEND what " with ${extensions}")
     endif()
     # The copied core and the headers' frames are inputs as much as the registry is.
-    add_custom_command(OUTPUT ${headers} ${sources}
+    add_custom_command(OUTPUT ${headers} ${sources} ${windows_sources}
         COMMAND ${command}
         DEPENDS ${generator} ${root}/glload/gl_loader.cpp ${root}/glload/gl_selection.h
+            ${root}/glload/gl_heap.h ${root}/glload/gl_wgl.cpp ${root}/glload/gl_wgl.h
             ${root}/glload/include/glload/gl_loader.h
             ${root}/glload/include/glload/gl_introspect.h ${GLLOAD_REGISTRY}
         COMMENT "Generating the glload loader ${target}: ${what}"
         VERBATIM)
 
+    if(WIN32)
+        list(APPEND sources ${windows_sources})
+    endif()
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${out}/include>)
     target_compile_features(${target} PRIVATE cxx_std_17)

@@ -26,7 +26,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOT
 # glload_add_loader() runs the generator through the Python it finds, so it is no program here.
 set(glload_generator_dir "${glload_cmake_dir}/generator")
 install(FILES ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
+install(FILES
+    ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/gl_heap.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/gl_wgl.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/gl_wgl.h
     DESTINATION ${glload_generator_dir}/glload)
 install(FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h

@@ -5,13 +5,20 @@
 #include <glload/gl_loader.h>
 #include "gl_selection.h"
 
+#include "gl_heap.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+namespace glload {
+Heap heap = {malloc, free};
+} // namespace glload
+
 namespace {
 
+using glload::heap;
 using glload::selection;
 
 // The core's own constants, so that it needs no enum value of the selection's.
@@ -72,7 +79,7 @@ int detect_extensions_indexed(void) {
     if (count > SIZE_MAX / sizeof(char *))
         return 0;
 #endif
-    char **names = static_cast<char **>(malloc(count * sizeof(char *)));
+    char **names = static_cast<char **>(heap.allocate(count * sizeof(char *)));
     if (!names)
         return 0;
 
@@ -82,7 +89,7 @@ int detect_extensions_indexed(void) {
         if (!name)
             continue;
         const size_t size = strlen(name) + 1;
-        names[i] = static_cast<char *>(malloc(size));
+        names[i] = static_cast<char *>(heap.allocate(size));
         if (names[i])
             memcpy(names[i], name, size);
     }
@@ -95,8 +102,8 @@ int detect_extensions_indexed(void) {
     }
 
     for (GLuint i = 0; i < count; ++i)
-        free(names[i]);
-    free(names);
+        heap.release(names[i]);
+    heap.release(names);
     return 1;
 }
 

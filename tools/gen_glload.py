@@ -17,7 +17,8 @@ into a directory of its own that a C++ compiler needs nothing else to build:
                   [--extensions GL_A,GL_B,...] --out DIR [--registry gl.xml]
 
     DIR/include/glload/gl_loader.h, gl.h, gl_introspect.h   the headers
-    DIR/gl_loader.cpp gl_slots.cpp gl_introspect.cpp        the sources (gl_selection.h beside them)
+    DIR/gl_loader.cpp gl_slots.cpp gl_introspect.cpp        the sources, their internal headers
+    DIR/gl_wgl.cpp                                          and, for Windows, the WGL query
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
@@ -51,7 +52,7 @@ INTROSPECT_HEADER = "include/glload/gl_introspect.h"
 NAMES_HEADER = "include/glload/gl.h"
 SLOTS_SOURCE = "gl_slots.cpp"
 INTROSPECT_SOURCE = "gl_introspect.cpp"
-COPIED = ["gl_loader.cpp", "gl_selection.h"]
+COPIED = ["gl_loader.cpp", "gl_selection.h", "gl_heap.h", "gl_wgl.cpp", "gl_wgl.h"]
 
 # khrplatform's fixed-size types, spelled with the standard headers gl_loader.h includes.
 KHRONOS_TYPES = {

@@ -150,8 +150,9 @@ class BadSelections(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
         with open(os.path.join(out, "gl_slots.cpp"), "rb") as f:
             self.assertEqual(f.read(), before)
-        self.assertEqual(sorted(os.listdir(out)), ["gl_introspect.cpp", "gl_loader.cpp",
-                                                   "gl_selection.h", "gl_slots.cpp", "include"])
+        self.assertEqual(sorted(os.listdir(out)), ["gl_heap.h", "gl_introspect.cpp", "gl_loader.cpp",
+                                                   "gl_selection.h", "gl_slots.cpp", "gl_wgl.cpp",
+                                                   "gl_wgl.h", "include"])
 
 
 class ComputedSelections(unittest.TestCase):

@@ -1472,6 +1472,19 @@ GLLOAD_API int gl_load_user(GlUserProcQuery query, void *user);
 GLLOAD_API int gl_detect_version(void);
 GLLOAD_API int gl_detect_extensions(int packed_version);
 
+#ifdef _WIN32
+/*
+ * The query for WGL contexts: gl_load(gl_wgl_get_proc_address) with the context current.
+ * It asks wglGetProcAddress, which knows only what lies beyond OpenGL 1.1 and which some drivers
+ * answer with 1, 2, 3 or -1 for a name they lack; where it gives no address, it takes what
+ * opengl32.dll exports (the OpenGL 1.1 entry points), or null. opengl32.dll is loaded on the
+ * first call and stays loaded.
+ * WGL addresses belong to the context's driver and pixel format, and the slots are
+ * process-wide: load again after making current a context of another kind.
+ */
+GLLOAD_API GlProc gl_wgl_get_proc_address(const char *name);
+#endif
+
 /* ---- Flags, group loaders and slots --------------------------------------------------------- */
 
 /*
