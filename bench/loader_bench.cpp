@@ -10,7 +10,7 @@
 // tools/bench-loader runs them and prints the ratio of the first two. Without a DISPLAY the
 // benchmark starts its own virtual X server.
 
-#include <glload/gl_loader.h>
+#include <glload/gl_introspect.h>
 #include "xserver.h"
 
 #define GLFW_INCLUDE_NONE

@@ -1,20 +1,44 @@
 // The loader core: the bootstrap, version and extension detection, and the order of a load.
-// Which groups exist, their flags and their loaders come from the generated table gl_groups.
+// It is the same for every selection: which groups exist, their flags and their loaders come
+// from the selection it is built with (gl_selection.h), defined by the generated slot table.
 
 #include <glload/gl_loader.h>
+#include "gl_selection.h"
+
+#include "gl_heap.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+namespace glload {
+Heap heap = {malloc, free};
+} // namespace glload
+
 namespace {
+
+using glload::heap;
+using glload::selection;
+
+// The core's own constants, so that it needs no enum value of the selection's.
+constexpr GLenum version_text = 0x1F02;    // GL_VERSION
+constexpr GLenum extension_names = 0x1F03; // GL_EXTENSIONS
+constexpr GLenum extension_count = 0x821D; // GL_NUM_EXTENSIONS, OpenGL 3.0 and OpenGL ES 3.0
 
 // Skipped before the numbers of an OpenGL ES version text; at most one can match.
 const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "};
 
-bool is_extension_group(const GlGroup &group) {
-    return group.major == 0;
+// A selection without glGetStringi (one of a version before 3.0) still meets contexts of 3.0
+// and later, whose extensions are listed by index; the core then queries it for itself.
+glload::GetStringi own_get_string_i;
+
+glload::GetStringi get_string_i() {
+    return selection.get_string_i ? *selection.get_string_i : own_get_string_i;
+}
+
+bool lists_extensions_by_index(int packed_version) {
+    return packed_version >= 30000;
 }
 
 // gl_load hands its one-argument query through the user pointer.
@@ -42,10 +66,11 @@ bool has_word(const char *list, const char *name) {
 
 // Asks for the extensions one by one, copies the names, then looks each extension up.
 int detect_extensions_indexed(void) {
-    if (!gl_slot_glGetStringi || !gl_slot_glGetIntegerv)
+    const glload::GetStringi get_name = get_string_i();
+    if (!get_name || !gl_slot_glGetIntegerv)
         return 0;
     GLint reported = 0;
-    gl_slot_glGetIntegerv(GL_NUM_EXTENSIONS, &reported);
+    gl_slot_glGetIntegerv(extension_count, &reported);
     // A negative count is as unusable as none; taken as unsigned it would be billions of names.
     if (reported <= 0)
         return 0;
@@ -54,24 +79,22 @@ int detect_extensions_indexed(void) {
     if (count > SIZE_MAX / sizeof(char *))
         return 0;
 #endif
-    char **names = static_cast<char **>(malloc(count * sizeof(char *)));
+    char **names = static_cast<char **>(heap.allocate(count * sizeof(char *)));
     if (!names)
         return 0;
 
     for (GLuint i = 0; i < count; ++i) {
-        const char *name = reinterpret_cast<const char *>(gl_slot_glGetStringi(GL_EXTENSIONS, i));
+        const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
         if (!name)
             continue;
         const size_t size = strlen(name) + 1;
-        names[i] = static_cast<char *>(malloc(size));
+        names[i] = static_cast<char *>(heap.allocate(size));
         if (names[i])
             memcpy(names[i], name, size);
     }
 
-    for (const GlGroup &group : gl_groups) {
-        if (!is_extension_group(group))
-            continue;
+    for (const glload::ExtensionGroup &group : selection.extensions) {
         int found = 0;
         for (GLuint i = 0; i < count && !found; ++i)
             found = names[i] && strcmp(names[i], group.name) == 0;
@@ -79,8 +102,8 @@ int detect_extensions_indexed(void) {
     }
 
     for (GLuint i = 0; i < count; ++i)
-        free(names[i]);
-    free(names);
+        heap.release(names[i]);
+    heap.release(names);
     return 1;
 }
 
@@ -88,10 +111,9 @@ int detect_extensions_indexed(void) {
 int detect_extensions_string(void) {
     if (!gl_slot_glGetString)
         return 0;
-    const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(GL_EXTENSIONS));
-    for (const GlGroup &group : gl_groups)
-        if (is_extension_group(group))
-            *group.flag = list && has_word(list, group.name);
+    const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(extension_names));
+    for (const glload::ExtensionGroup &group : selection.extensions)
+        *group.flag = list && has_word(list, group.name);
     return 1;
 }
 
@@ -102,7 +124,7 @@ extern "C" {
 int gl_detect_version(void) {
     if (!gl_slot_glGetString)
         return 0;
-    const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(GL_VERSION));
+    const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(version_text));
     if (!text)
         return 0;
     for (const char *prefix : gl_version_prefixes) {
@@ -117,14 +139,14 @@ int gl_detect_version(void) {
     int minor = 0;
     sscanf(text, "%d.%d", &major, &minor);
 
-    for (const GlGroup &group : gl_groups)
-        if (!is_extension_group(group))
-            *group.flag = major > group.major || (major == group.major && minor >= group.minor);
+    for (const glload::VersionGroup &group : selection.versions)
+        *group.flag = major > group.major || (major == group.major && minor >= group.minor);
     return pack_version(major, minor);
 }
 
 int gl_detect_extensions(int packed_version) {
-    return packed_version >= 30000 ? detect_extensions_indexed() : detect_extensions_string();
+    return lists_extensions_by_index(packed_version) ? detect_extensions_indexed()
+                                                     : detect_extensions_string();
 }
 
 int gl_load_user(GlUserProcQuery query, void *user) {
@@ -133,19 +155,19 @@ int gl_load_user(GlUserProcQuery query, void *user) {
         return 0;
     }
     gl_slot_glGetString = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
-    if (!gl_slot_glGetString || !gl_slot_glGetString(GL_VERSION))
+    if (!gl_slot_glGetString || !gl_slot_glGetString(version_text))
         return 0;
 
     const int version = gl_detect_version();
-    for (const GlGroup &group : gl_groups)
-        if (!is_extension_group(group))
-            group.load(query, user);
+    for (const glload::VersionGroup &group : selection.versions)
+        group.load(query, user);
+    if (!selection.get_string_i && lists_extensions_by_index(version))
+        own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
 
     if (!gl_detect_extensions(version))
         return 0;
-    for (const GlGroup &group : gl_groups)
-        if (is_extension_group(group))
-            group.load(query, user);
+    for (const glload::ExtensionGroup &group : selection.extensions)
+        group.load(query, user);
     return version;
 }
 

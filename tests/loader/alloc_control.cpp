@@ -1,38 +1,37 @@
 #include "alloc_control.h"
 
-extern "C" {
-void *__real_malloc(size_t size);
-void __real_free(void *pointer);
-void *__wrap_malloc(size_t size);
-void __wrap_free(void *pointer);
-}
+#include "gl_heap.h"
+
+#include <cstdlib>
 
 namespace {
+
 bool armed = false;
 size_t calls = 0;
 size_t fail_at = 0;
 gridlet::test::AllocCounts counts;
-} // namespace
 
-void *__wrap_malloc(size_t size) {
+void *counting_allocate(size_t size) {
     if (!armed)
-        return __real_malloc(size);
+        return malloc(size);
     ++counts.attempts;
     if (++calls == fail_at) {
         ++counts.failed;
         return nullptr;
     }
-    void *pointer = __real_malloc(size);
+    void *pointer = malloc(size);
     if (pointer)
         ++counts.allocations;
     return pointer;
 }
 
-void __wrap_free(void *pointer) {
+void counting_release(void *pointer) {
     if (armed && pointer)
         ++counts.frees;
-    __real_free(pointer);
+    free(pointer);
 }
+
+} // namespace
 
 namespace gridlet::test {
 
@@ -41,6 +40,7 @@ void arm_alloc_failure(size_t n) {
     calls = 0;
     fail_at = n;
     armed = true;
+    glload::heap = {counting_allocate, counting_release};
 }
 
 AllocCounts disarm_alloc_failure() {

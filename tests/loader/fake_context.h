@@ -3,7 +3,7 @@
 // every name it was asked for.
 #pragma once
 
-#include <glload/gl_loader.h>
+#include <glload/gl_introspect.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-// The loader on Mesa's real driver under a virtual X server, one context of each kind. Every case
-// runs in a child process of its own, so that environment settings Mesa reads once per process
-// apply to that case alone.
+// The loader on Mesa's real driver under a virtual X server, one context of each kind, each case
+// in a child process of its own (mesa_child.h).
 
-#include <glload/gl_loader.h>
+#include <glload/gl_introspect.h>
+#include "mesa_child.h"
 #include "xserver.h"
 
 #define GLFW_INCLUDE_NONE
@@ -10,13 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,13 +31,6 @@ struct ContextKind {
 
 void PrintTo(const ContextKind &kind, std::ostream *out) {
     *out << kind.name;
-}
-
-std::vector<std::pair<int, int>> es_hints(int major) {
-    return {{GLFW_CLIENT_API, GLFW_OPENGL_ES_API},
-            {GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API},
-            {GLFW_CONTEXT_VERSION_MAJOR, major},
-            {GLFW_CONTEXT_VERSION_MINOR, 0}};
 }
 
 const ContextKind context_kinds[] = {
@@ -73,46 +59,9 @@ const ContextKind context_kinds[] = {
     {"es_3", {}, es_hints(3), 0, 30000, "OpenGL ES 3.", nullptr},
 };
 
-// Runs body in a forked child; its assertion failures are printed there and fail the case here.
-void run_in_child(const std::function<void()> &body) {
-    fflush(stdout);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        body();
-        fflush(stdout);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are printed above";
-}
-
 // The context's current window, hidden, with the kind's hints; fails the case when none is made.
 GLFWwindow *open_context(const ContextKind &kind, const std::string &display) {
-    setenv("DISPLAY", display.c_str(), 1);
-    for (const auto &[name, value] : kind.environment)
-        setenv(name, value, 1);
-    glfwSetErrorCallback([](int, const char *text) { ADD_FAILURE() << "GLFW: " << text; });
-    if (!glfwInit())
-        return nullptr;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    for (const auto &[hint, value] : kind.hints)
-        glfwWindowHint(hint, value);
-    GLFWwindow *window = glfwCreateWindow(32, 32, kind.name, nullptr, nullptr);
-    if (window)
-        glfwMakeContextCurrent(window);
-    return window;
-}
-
-// The version the context reports in its own text, read independently of the loader.
-std::pair<int, int> reported_version(const char *text) {
-    static const std::regex pattern(R"(^(?:OpenGL ES(?:-CM|-CL)? )?(\d+)\.(\d+))");
-    std::cmatch match;
-    if (!text || !std::regex_search(text, match, pattern))
-        return {0, 0};
-    return {std::stoi(match[1]), std::stoi(match[2])};
+    return gridlet::test::open_context(kind.name, display, kind.environment, kind.hints);
 }
 
 // The context's extensions as it lists them: by index from 3.0 on, else in the one string.
@@ -146,7 +95,7 @@ TEST_P(MesaContext, LoadAgreesWithWhatTheContextReports) {
         const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(GL_VERSION));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(std::string(text).rfind(kind.version_prefix, 0), 0u) << text;
-        const auto [major, minor] = reported_version(text);
+        const auto [major, minor] = version_in_text(text);
         EXPECT_EQ(packed, major * 10000 + minor) << text;
         if (kind.exact_version) {
             EXPECT_EQ(packed, kind.exact_version) << text;

@@ -9,10 +9,16 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 mkdir "$work/bin"
+# The foreign architectures are the lines of $FAKE_FOREIGN; adding one is recorded.
 cat >"$work/bin/dpkg" <<'EOF'
 #!/bin/sh
-[ "$1" = --print-architecture ] && { echo amd64; exit 0; }
-exit 2
+case $1 in
+--print-architecture) echo amd64 ;;
+--print-foreign-architectures) [ -n "${FAKE_FOREIGN:-}" ] && echo "$FAKE_FOREIGN" ;;
+--add-architecture) echo "dpkg $*" >>"$FAKE_APT_LOG" ;;
+*) exit 2 ;;
+esac
+exit 0
 EOF
 # Prints, like dpkg-query -W with the script's format, one line for each architecture that the
 # database ($FAKE_DB: "name arch status...") knows a package for; complains about the others.
@@ -53,7 +59,8 @@ printf '#!/bin/sh\necho 0\n' >"$work/bin/id"
 chmod +x "$work/bin/"*
 
 # check NAME DATABASE STATUS STDOUT STDERR_HOLDS INSTALLED [APT_ENV] -- PACKAGE...
-# INSTALLED is what apt-get install was given ("" for no call at all).
+# INSTALLED is what apt-get install was given ("" for no call at all), after "[ARCH]" for an
+# architecture added to dpkg first.
 check() {
     local name=$1 db=$2 want_status=$3 want_out=$4 want_err=$5 want_installed=$6 apt_env=$7
     shift 8
@@ -65,8 +72,8 @@ check() {
     status=$?
     err=$(cat "$work/err")
     local installed
-    installed=$(sed -n 's/^-o DPkg::Lock::Timeout=600 install -y --no-install-recommends //p' \
-        "$work/apt.log")
+    installed=$(sed -n -e 's/^-o DPkg::Lock::Timeout=600 install -y --no-install-recommends //p' \
+        -e 's/^dpkg --add-architecture \(.*\)/[\1]/p' "$work/apt.log" | tr '\n' ' ' | sed 's/ $//')
     local fail=""
     [ "$status" = "$want_status" ] || fail="$fail status $status, want $want_status;"
     [ "$out" = "$want_out" ] || fail="$fail stdout \"$out\", want \"$want_out\";"
@@ -97,7 +104,10 @@ check removed_but_configured "mesa amd64 deinstall ok config-files\n" 0 \
     "install-deps: installing mesa" "" "mesa" "" -- mesa
 check other_architecture_asked_for "$multiarch" 0 "" "" "" "" -- mesa:i386 glx
 check other_architecture_missing "mesa amd64 $ok\n" 0 "install-deps: installing mesa:i386" "" \
-    "mesa:i386" "" -- mesa:i386
+    "mesa:i386" "FAKE_FOREIGN=i386" -- mesa:i386
+check other_architecture_not_added "mesa amd64 $ok\n" 0 \
+    "install-deps: installing mesa:i386 glx:i386" "" "[i386] mesa:i386 glx:i386" "" \
+    -- mesa mesa:i386 glx:i386
 # apt's own words appear only when it fails.
 check apt_fails "headers all $ok\n" 1 "install-deps: installing nonesuch" \
     "E: Unable to locate package nonesuch" "nonesuch" "FAKE_APT_FAIL=1" -- headers nonesuch

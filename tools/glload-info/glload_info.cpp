@@ -44,7 +44,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include <glload/gl_loader.h>
+#include <glload/gl_introspect.h>
 #include "json_quote.h"
 
 #include <fcntl.h>

@@ -1,0 +1,43 @@
+// What the loader core knows of the selection it is built with: its version groups in load
+// order, its extension groups in detection order, and where the slot of glGetStringi is. The
+// generated slot table defines glload::selection; none of this is part of the library's interface.
+#pragma once
+
+#include <glload/gl_loader.h>
+
+namespace glload {
+
+using GroupLoader = void (*)(GlUserProcQuery query, void *user);
+using GetStringi = const GLubyte *(GLLOAD_APIENTRY *)(GLenum name, GLuint index);
+
+struct VersionGroup {
+    int major;
+    int minor;
+    int *flag;
+    GroupLoader load;
+};
+
+struct ExtensionGroup {
+    const char *name; // "GL_KHR_debug", compared byte for byte
+    int *flag;
+    GroupLoader load;
+};
+
+template <typename T>
+struct Range {
+    const T *first;
+    int count;
+    const T *begin() const { return first; }
+    const T *end() const { return first + count; }
+};
+
+struct Selection {
+    Range<VersionGroup> versions;
+    Range<ExtensionGroup> extensions;
+    // Null where the selection has no slot for glGetStringi (before OpenGL 3.0 and OpenGL ES 3.0).
+    GetStringi *get_string_i;
+};
+
+extern const Selection selection;
+
+} // namespace glload

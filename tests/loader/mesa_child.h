@@ -1,0 +1,41 @@
+// Running a case on Mesa's real driver: in a forked child of its own, so that environment
+// settings Mesa reads once per process apply to that case alone, with a hidden window whose
+// context is current. Independent of the loader, so that any selection's tests can use it.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct GLFWwindow;
+
+namespace gridlet::test {
+
+// Runs body in a forked child; its assertion failures are printed there and fail the case here.
+void run_in_child(const std::function<void()> &body);
+
+// A hidden window on display with the given environment and GLFW hints, its context current;
+// null (and a failed case) when none is made. The caller ends GLFW with glfwTerminate.
+GLFWwindow *open_context(const char *title, const std::string &display,
+                         const std::vector<std::pair<const char *, const char *>> &environment,
+                         const std::vector<std::pair<int, int>> &hints);
+
+// The hints of an OpenGL ES context of that version, made through EGL.
+std::vector<std::pair<int, int>> es_hints(int major, int minor = 0);
+
+// The version a context's version text gives, read independently of the loader; 0, 0 if none.
+std::pair<int, int> version_in_text(const char *text);
+
+// What the current context says of itself, through entry points GLFW resolves directly.
+struct ContextReport {
+    std::string version_text;
+    int major = 0; // from the text
+    int minor = 0;
+    std::set<std::string> extensions; // by index from 3.0 on, else from the one string
+    bool has_extension_string = false;
+};
+ContextReport report_of_current_context();
+
+} // namespace gridlet::test

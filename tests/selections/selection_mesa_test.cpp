@@ -1,0 +1,116 @@
+// A generated selection on Mesa's real driver, built with glload_add_loader as a consumer's
+// would be. The load must agree with what the context says of itself: the packed version, a flag
+// for every version group the context reaches, an extension flag for every extension it lists;
+// every slot of a loaded group holds the query's answer, and on a first load every other slot
+// stays null. SELECTION_CASE names the case below that this executable was built for.
+
+#include <glload/gl.h>
+#include <glload/gl_introspect.h>
+#include "mesa_child.h"
+#include "xserver.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gridlet::test {
+namespace {
+
+struct SelectionCase {
+    const char *name;
+    std::vector<std::pair<int, int>> hints;
+    const char *skipped; // the first version group the context does not reach, or null
+    bool core_context;   // a core context lists no extension string
+};
+
+const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
+                                                   {GLFW_CONTEXT_VERSION_MINOR, 5},
+                                                   {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
+                                                   {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
+
+const SelectionCase cases[] = {
+    // OpenGL 4.5 core with extensions llvmpipe lists and ones it does not.
+    {"gl_4_5_core", core_4_5, nullptr, true},
+    // OpenGL 4.6 compatibility on Mesa's 4.5 compatibility context: group 4.6 is skipped.
+    {"gl_4_6_compatibility", {}, "4.6", false},
+    // OpenGL ES 3.2 with ES extensions, on an ES 3.2 context through EGL.
+    {"gles_3_2", es_hints(3, 2), nullptr, false},
+    // OpenGL 2.1 has no glGetStringi; on a core context only the index lists the extensions.
+    {"gl_2_1_on_core", core_4_5, nullptr, true},
+};
+
+const SelectionCase &this_case() {
+    for (const SelectionCase &c : cases)
+        if (std::strcmp(c.name, SELECTION_CASE) == 0)
+            return c;
+    throw std::logic_error("no selection case " SELECTION_CASE);
+}
+
+bool group_reached(const GlGroup &group, int major, int minor) {
+    return major > group.major || (major == group.major && minor >= group.minor);
+}
+
+TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
+    const SelectionCase &c = this_case();
+    XServer server;
+    run_in_child([&] {
+        ASSERT_NE(open_context(c.name, server.display(), {}, c.hints), nullptr);
+        const ContextReport report = report_of_current_context();
+        ASSERT_GT(report.major, 0) << "no version text: " << report.version_text;
+        const int packed = gl_load(glfwGetProcAddress);
+        EXPECT_EQ(packed, report.major * 10000 + report.minor) << report.version_text;
+        EXPECT_EQ(report.has_extension_string, !c.core_context) << report.version_text;
+
+        std::set<std::string> loaded; // the names of every group the load ran
+        const char *first_skipped = nullptr;
+        int found = 0, extensions = 0;
+        for (const GlGroup &group : gl_groups) {
+            if (group.major != 0) {
+                const bool reached = group_reached(group, report.major, report.minor);
+                EXPECT_EQ(*group.flag, reached ? 1 : 0) << "flag of " << group.name;
+                if (!reached && !first_skipped)
+                    first_skipped = group.name;
+            } else {
+                EXPECT_EQ(*group.flag, report.extensions.count(group.name) ? 1 : 0) << group.name;
+                found += *group.flag;
+                ++extensions;
+            }
+            if (*group.flag)
+                for (int i = 0; i < group.size; ++i)
+                    loaded.insert(gl_command_names[group.commands[i]]);
+        }
+        EXPECT_STREQ(first_skipped, c.skipped) << report.version_text;
+        // The case is only worth its name with extensions both found and missing.
+        EXPECT_GT(found, 0);
+        EXPECT_LT(found, extensions);
+
+        for (int i = 0; i < GL_LOADER_COMMAND_COUNT; ++i) {
+            const char *name = gl_command_names[i];
+            if (loaded.count(name)) {
+                EXPECT_EQ(gl_slot_value(i), glfwGetProcAddress(name)) << name;
+            } else {
+                EXPECT_EQ(gl_slot_value(i), nullptr) << name << " belongs to no loaded group";
+            }
+        }
+
+        // A call through the usual names: clear to a colour and read a pixel back.
+        glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        GLubyte pixel[4] = {};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_NEAR(pixel[0], 64, 1);
+        EXPECT_NEAR(pixel[1], 128, 1);
+        EXPECT_NEAR(pixel[2], 191, 1);
+        glfwTerminate();
+    });
+}
+
+} // namespace
+} // namespace gridlet::test

@@ -1,0 +1,61 @@
+# The Windows build's test harness: GoogleTest built with the cross compiler, one Wine prefix
+# per build tree, and gridlet_wine_tests() to run a test program's cases under Wine.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "The Windows tests run under Wine, which was not found "
+        "(tools/install-deps installs it); or configure with -DGRIDLET_BUILD_TESTS=OFF")
+endif()
+if(BUILD_SHARED_LIBS)
+    message(FATAL_ERROR "The Windows tests build the DLL beside the static library: "
+        "configure them with BUILD_SHARED_LIBS off")
+endif()
+find_program(GRIDLET_XVFB Xvfb REQUIRED)
+find_program(GRIDLET_WINESERVER wineserver REQUIRED)
+
+# Debian packages GoogleTest for this target only as source.
+set(GRIDLET_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+    "GoogleTest's source tree, built with the cross compiler")
+if(NOT EXISTS ${GRIDLET_GTEST_SOURCE_DIR}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest source in ${GRIDLET_GTEST_SOURCE_DIR} "
+        "(Debian package googletest; tools/install-deps installs it)")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock")
+set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest")
+add_subdirectory(${GRIDLET_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# Its code, its warnings: ours stay on for our code.
+target_compile_options(gtest PRIVATE -w)
+target_compile_options(gtest_main PRIVATE -w)
+include(GoogleTest)
+
+# The prefix is made once per build tree, before the first test program is built: listing a
+# program's cases already runs it.
+set(GRIDLET_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+set(GRIDLET_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(arch win64)
+else()
+    set(arch win32)
+endif()
+add_custom_command(OUTPUT ${GRIDLET_WINE_PREFIX}/system.reg
+    COMMAND ${GRIDLET_WINE_RUN} --boot ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR} ${arch}
+    COMMENT "Creating the Wine prefix of this build tree"
+    VERBATIM)
+add_custom_target(wine_prefix DEPENDS ${GRIDLET_WINE_PREFIX}/system.reg)
+
+# Every case of the test program target, as a test of its own run under Wine; with XVFB, each
+# on an X server of its own.
+function(gridlet_wine_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "TEST_PREFIX" "")
+    set(run ${GRIDLET_WINE_RUN})
+    if(arg_XVFB)
+        list(APPEND run --xvfb)
+    endif()
+    list(APPEND run ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${run}")
+    add_dependencies(${target} wine_prefix)
+    set(prefix)
+    if(arg_TEST_PREFIX)
+        set(prefix TEST_PREFIX ${arg_TEST_PREFIX}.)
+    endif()
+    # Wine's first start in a prefix takes a few seconds; the timeouts only stop a hang.
+    gtest_discover_tests(${target} ${prefix} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+endfunction()
