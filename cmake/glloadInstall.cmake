@@ -17,8 +17,10 @@ install(FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl.h
     ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
-# The licence travels with the library, wherever it is installed or embedded.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
+# The licence travels with the library, wherever it is installed or embedded; so does the text
+# of the registry's licence, which covers the generated declarations.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
 # What glload_add_loader() needs in an installed tree: the generator with the core and the
 # headers' frames that it copies, laid out as in the source tree, beside the package files that

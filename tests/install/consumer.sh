@@ -46,6 +46,8 @@ layout)
     [ -f "$prefix/$libdir/pkgconfig/glload.pc" ] || fail "$libdir/pkgconfig/glload.pc is missing"
     cmp "$licence" "$prefix/share/doc/glload/LICENSE" ||
         fail "share/doc/glload/LICENSE is missing or differs from the source"
+    cmp "$(dirname "$licence")/LICENSES/Apache-2.0.txt" "$prefix/share/doc/glload/Apache-2.0.txt" ||
+        fail "share/doc/glload/Apache-2.0.txt is missing or differs from the source"
 
     lib=$prefix/$libdir
     if [ "$shared" = 1 ]; then
@@ -191,7 +193,7 @@ embed)
     "$cmake" --install "$build" || fail "the outside project did not install"
     for file in include/embedder.h include/glload/gl_loader.h lib/cmake/embedder/embedderTargets.cmake \
         lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
-        lib/pkgconfig/glload.pc share/doc/glload/LICENSE; do
+        lib/pkgconfig/glload.pc share/doc/glload/LICENSE share/doc/glload/Apache-2.0.txt; do
         [ -f "$prefix/$file" ] || fail "the outside project's install has no $file"
     done
     for absent in bin share/man; do
