@@ -32,8 +32,8 @@ std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::s
 
 namespace {
 
-std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager,
-                                                 const Process *gridlet, StartupCost *cost) {
+std::map<std::string, Window> wait_for_loop(XClient &x, bool window_manager, const Process *gridlet,
+                                            StartupCost *cost) {
     std::map<std::string, Window> windows = x.wait_for_windows(grid_titles);
     // The answer comes from inside the event wait, so every window has been drawn once.
     x.ping(windows.at("Red"));
@@ -51,12 +51,12 @@ std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager
 } // namespace
 
 std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager) {
-    return wait_until_in_loop(x, window_manager, nullptr, nullptr);
+    return wait_for_loop(x, window_manager, nullptr, nullptr);
 }
 
 std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager,
                                                  const Process &gridlet, StartupCost &cost) {
-    return wait_until_in_loop(x, window_manager, &gridlet, &cost);
+    return wait_for_loop(x, window_manager, &gridlet, &cost);
 }
 
 std::string error_line_problems(const std::string &text, ErrorLines expected) {

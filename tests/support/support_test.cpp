@@ -153,6 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     case_name);
 
+// --- Where the windows are ------------------------------------------------------------------
+
+TEST(Placement, MovesNameWhatMovedAndWhere) {
+    const Placement before = {{{"Red", {100, 100, 200, 200}}, {"Blue", {100, 300, 200, 200}}},
+                              {{"Red", {92, 69, 216, 239}}, {"Blue", {92, 269, 216, 239}}}};
+    EXPECT_EQ("", moves(before, before));
+
+    Placement content_moved = before;
+    content_moved.content["Blue"].y = 301;
+    EXPECT_EQ("Blue's content moved from 200x200 at (100, 300) to 200x200 at (100, 301); ",
+              moves(before, content_moved));
+
+    Placement frame_grown = before;
+    frame_grown.frame["Red"].height = 240;
+    EXPECT_EQ("Red's frame moved from 216x239 at (92, 69) to 216x240 at (92, 69); ",
+              moves(before, frame_grown));
+
+    Placement gone = before;
+    gone.content.erase("Red");
+    EXPECT_EQ("Red's content is missing; ", moves(before, gone));
+}
+
 // --- XServer -------------------------------------------------------------------------------
 
 TEST(XServer, ServersRunSideBySideWithTheirOwnArguments) {
