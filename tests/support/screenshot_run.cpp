@@ -70,7 +70,8 @@ bool grid_shown(XClient &x) {
                        [&](const std::string &title) { return x.find_window(title).has_value(); });
 }
 
-int run(const std::string &output, const std::vector<std::string> &argv) {
+int run(const std::string &path, const std::vector<std::string> &argv) {
+    const std::string output = std::filesystem::absolute(path).string();
     // Xvfb takes the last size given for a screen; this one is the picture's.
     XServer server({"-screen", "0", "720x720x24"});
     WindowManager window_manager(server.display());
@@ -107,8 +108,7 @@ int run(const std::string &output, const std::vector<std::string> &argv) {
     if (saved)
         std::cout << "gridlet ran on a virtual display (" << server.display()
                   << ") and ended with status " << shell_status(*gridlet->status()) << ".\n"
-                  << "Screenshot of its grid: " << std::filesystem::absolute(output).string()
-                  << std::endl;
+                  << "Screenshot of its grid: " << output << std::endl;
     return failure.empty() ? shell_status(*ended) : failure_status;
 }
 

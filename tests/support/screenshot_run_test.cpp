@@ -1,5 +1,5 @@
-// The screenshot program on the real gridlet: the picture it saves and what it says, and how it
-// fails.
+// The screenshot program on the real gridlet: the picture it saves and what it says; and how it
+// fails, on bad command lines, programs that are not gridlet and one that ignores escape.
 
 #include "grid_run.h"
 #include "process.h"
@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -147,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
                     125,
                     R"(gridlet_screenshot: gridlet ended \(exit 1\) before its grid showed)"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// Four windows with the grid's titles that answer pings but ignore escape, in place of gridlet.
+TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
+    const TempDir dir("ignores-escape");
+    const std::string program = dir.file("grid-of-probes");
+    write_file(program, "#!/bin/sh\nfor title in Red Green Blue Yellow; do\n"
+                        "    '" PROBE_WINDOW "' $title 100 100 200 200 000000 >/dev/null &\n"
+                        "done\nwait\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const ScreenshotRun run({program});
+    EXPECT_TRUE(run.status.exited_with(125)) << run.status.describe();
+    EXPECT_EQ("gridlet_screenshot: gridlet did not end on escape; stopped it (signal 15 (" +
+                  std::string(strsignal(SIGTERM)) + "))\n",
+              run.process->stderr_text());
+    const std::vector<std::string> lines = split_lines(run.process->stdout_text());
+    ASSERT_EQ(2u, lines.size()) << run.process->stdout_text();
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(.* ended with status 143\.)")))
+        << lines[0];
+    EXPECT_EQ("PNG", read_picture(run.output).format);
+}
 
 } // namespace
 } // namespace gridlet::test
