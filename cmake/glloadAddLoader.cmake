@@ -11,8 +11,9 @@
 # Needs Python 3 and the Khronos registry gl.xml: GLLOAD_REGISTRY, by default Debian's
 # khronos-api at /usr/share/khronos-api/gl.xml. Neither is looked for unless this is called.
 #
-# Whoever includes this file first sets the global property GLLOAD_GENERATOR_ROOT to the
-# directory holding tools/gen_glload.py and the glload/ sources it copies.
+# Whoever includes this file first sets the global property GLLOAD_GENERATOR to gen_glload.py:
+# generator/gen_glload.py in the source tree, generator/tools/gen_glload.py in an installed
+# package. Either way the glload/ sources it copies are beside the script's folder.
 include_guard(GLOBAL)
 
 set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
@@ -33,11 +34,12 @@ function(glload_add_loader target)
     if(NOT CMAKE_CXX_COMPILER_LOADED)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
     endif()
-    get_property(root GLOBAL PROPERTY GLLOAD_GENERATOR_ROOT)
-    set(generator ${root}/tools/gen_glload.py)
+    get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
     if(NOT EXISTS "${generator}")
         message(FATAL_ERROR "glload_add_loader: the generator is missing: ${generator}")
     endif()
+    cmake_path(GET generator PARENT_PATH root)
+    cmake_path(GET root PARENT_PATH root)
     if(NOT EXISTS "${GLLOAD_REGISTRY}")
         message(FATAL_ERROR "glload_add_loader: no registry at '${GLLOAD_REGISTRY}': install "
             "Debian's khronos-api or set GLLOAD_REGISTRY to a gl.xml")

@@ -1,7 +1,14 @@
 # Install rules of the loader: the library, its headers, a CMake package (glload::glload and
 # glload_add_loader), a pkg-config file and the licence. The headers go to include/glload/ and
 # both packages put include/ on the include path, so consumers write #include <glload/gl_loader.h>.
+# It names every path from its own place in the tree, so it may be included from any directory
+# once the glload target exists; the package files it configures go to glload-package/ in the
+# project's build tree.
 include(CMakePackageConfigHelpers)
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH glload_top)
+set(glload_source_dir ${glload_top}/glload)
+set(glload_package_build_dir ${PROJECT_BINARY_DIR}/glload-package)
 
 set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
 set(glload_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
@@ -13,13 +20,13 @@ install(TARGETS glload EXPORT glloadTargets
 # gl_loader.h declares the loader; gl.h adds the usual command names; gl_introspect.h is the
 # command table for tools and tests.
 install(FILES
-    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
+    ${glload_source_dir}/include/glload/gl_loader.h
+    ${glload_source_dir}/include/glload/gl.h
+    ${glload_source_dir}/include/glload/gl_introspect.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
 # The licence travels with the library, wherever it is installed or embedded; so does the text
 # of the registry's licence, which covers the generated declarations.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt
+install(FILES ${glload_top}/LICENSE ${glload_top}/LICENSES/Apache-2.0.txt
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
 # What glload_add_loader() needs in an installed tree: the generator with the core and the
@@ -27,30 +34,30 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/Apach
 # define the function (so whatever ships the CMake package ships them too).
 # glload_add_loader() runs the generator through the Python it finds, so it is no program here.
 set(glload_generator_dir "${glload_cmake_dir}/generator")
-install(FILES ${PROJECT_SOURCE_DIR}/tools/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
+install(FILES ${glload_top}/generator/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
 install(FILES
-    ${CMAKE_CURRENT_SOURCE_DIR}/gl_loader.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/gl_selection.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/gl_heap.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/gl_wgl.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/gl_wgl.h
+    ${glload_source_dir}/gl_loader.cpp
+    ${glload_source_dir}/gl_selection.h
+    ${glload_source_dir}/gl_heap.h
+    ${glload_source_dir}/gl_wgl.cpp
+    ${glload_source_dir}/gl_wgl.h
     DESTINATION ${glload_generator_dir}/glload)
 install(FILES
-    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_loader.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/include/glload/gl_introspect.h
+    ${glload_source_dir}/include/glload/gl_loader.h
+    ${glload_source_dir}/include/glload/gl_introspect.h
     DESTINATION ${glload_generator_dir}/glload/include/glload)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
-configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/glloadConfig.cmake.in
-    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/glloadConfig.cmake.in
+    ${glload_package_build_dir}/glloadConfig.cmake
     INSTALL_DESTINATION ${glload_cmake_dir}
     PATH_VARS glload_generator_dir)
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
+write_basic_package_version_file(${glload_package_build_dir}/glloadConfigVersion.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES
-    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfig.cmake
-    ${CMAKE_CURRENT_BINARY_DIR}/glloadConfigVersion.cmake
-    ${PROJECT_SOURCE_DIR}/cmake/glloadAddLoader.cmake
+    ${glload_package_build_dir}/glloadConfig.cmake
+    ${glload_package_build_dir}/glloadConfigVersion.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/glloadAddLoader.cmake
     DESTINATION ${glload_cmake_dir})
 
 # pkg-config: paths relative to ${pcfiledir} keep the file right for any --prefix given to
@@ -74,6 +81,6 @@ set(GLLOAD_PC_DEFINES "")
 if(BUILD_SHARED_LIBS)
     set(GLLOAD_PC_DEFINES " -DGLLOAD_SHARED")
 endif()
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/glload.pc.in ${CMAKE_CURRENT_BINARY_DIR}/glload.pc
+configure_file(${CMAKE_CURRENT_LIST_DIR}/glload.pc.in ${glload_package_build_dir}/glload.pc
     @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/glload.pc DESTINATION ${glload_pc_dir})
+install(FILES ${glload_package_build_dir}/glload.pc DESTINATION ${glload_pc_dir})

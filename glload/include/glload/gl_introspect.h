@@ -3,7 +3,7 @@
  * their commands, every command's name, and the current value of any slot by the command's
  * index. A program that only loads does not need it, and does not link it.
  *
- * The count block is written by tools/gen_glload.py with the rest of the selection.
+ * The count block is written by generator/gen_glload.py with the rest of the selection.
  */
 #ifndef GLLOAD_GL_INTROSPECT_H
 #define GLLOAD_GL_INTROSPECT_H

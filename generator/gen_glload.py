@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes glload's generated code for a selection of OpenGL or OpenGL ES from the Khronos registry.
 
-The program's own selection (the default) comes from tools/gl_groups.txt and is written into the
-repository: the GENERATED blocks of glload/include/glload/gl_loader.h and gl_introspect.h, and the
-whole of glload/include/glload/gl.h, glload/gl_slots.cpp and glload/gl_introspect.cpp.
+The program's own selection (the default) comes from gl_groups.txt beside this script and is
+written into the repository: the GENERATED blocks of glload/include/glload/gl_loader.h and
+gl_introspect.h, and the whole of glload/include/glload/gl.h, glload/gl_slots.cpp and
+glload/gl_introspect.cpp.
 
     gen_glload.py [--registry gl.xml] [--check]
 
@@ -38,9 +39,11 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GROUPS_FILE = os.path.join(ROOT, "tools", "gl_groups.txt")
-SOURCE_DIR = os.path.join(ROOT, "glload")
+# The script's folder holds the program's list; the loader's sources are in glload/ beside that
+# folder, in the tree (generator/) as in an installed package (generator/tools/).
+HERE = os.path.dirname(os.path.abspath(__file__))
+GROUPS_FILE = os.path.join(HERE, "gl_groups.txt")
+SOURCE_DIR = os.path.join(os.path.dirname(HERE), "glload")
 DEFAULT_REGISTRY = "/usr/share/khronos-api/gl.xml"
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
@@ -147,7 +150,7 @@ def program_selection():
     versions = [g.name for g in groups if not g.is_extension]
     extensions = [g.name for g in groups if g.is_extension]
     summary = f"OpenGL {versions[0]} to {versions[-1]} with {', '.join(extensions)}"
-    return Selection("gl", None, groups, summary, "as tools/gl_groups.txt lists its groups")
+    return Selection("gl", None, groups, summary, "as generator/gl_groups.txt lists its groups")
 
 
 def inner_text(elem, apientry="GLLOAD_APIENTRY"):
