@@ -6,12 +6,11 @@
 
 #include <glload/gl_loader.h>
 #include "frame_request.h"
-#include "options.h"
+#include "report.h"
+#include "switches.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -29,14 +28,9 @@ const GLfloat grid_colors[grid_count][3] = {
     {0.98f, 0.74f, 0.04f},
 };
 
-// Every failure the program reports is one line of this form.
-void report_error(const char *description) {
-    fprintf(stderr, "Error: %s\n", description);
-}
-
 void on_error(int error_code, const char *description) {
     (void)error_code; // the description is what a user can act on; the code is never shown
-    report_error(description);
+    gridlet::report_error(description);
 }
 
 void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
@@ -55,44 +49,11 @@ void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
     }
 }
 
-// The usage text is all that -h does: a write that fails must not end in success.
-[[noreturn]] void usage_and_exit(int status) {
-    gridlet::print_usage();
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        char description[256];
-        snprintf(description, sizeof description, "Cannot write the usage text: %s",
-                 strerror(errno));
-        report_error(description);
-        exit(EXIT_FAILURE);
-    }
-    exit(status);
-}
-
-// Reads -b and -f; -h and unknown switches end the program before GLFW starts.
-void scan_options(int argc, char **argv, int *decorated, int *focus_on_show) {
-    *decorated = 0;
-    *focus_on_show = 1;
-    for (;;) {
-        const int option = gridlet::getopt(argc, argv, "bfh");
-        if (option == -1)
-            return;
-        if (option == 'b') {
-            *decorated = 1;
-        } else if (option == 'f') {
-            *focus_on_show = 0;
-        } else if (option == 'h') {
-            usage_and_exit(EXIT_SUCCESS);
-        } else {
-            usage_and_exit(EXIT_FAILURE);
-        }
-    }
-}
-
 // Makes window i hidden, loads its context and moves it to its grid cell.
-GLFWwindow *create_window(int i, int decorated, int focus_on_show) {
+GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
     // Window 0 keeps GLFW's default, so it is focused when shown whatever -f says.
     if (i != 0)
-        glfwWindowHint(GLFW_FOCUS_ON_SHOW, focus_on_show);
+        glfwWindowHint(GLFW_FOCUS_ON_SHOW, switches.focus_on_show);
     GLFWwindow *window = glfwCreateWindow(grid_size, grid_size, grid_titles[i], NULL, NULL);
     if (!window)
         return NULL;
@@ -113,7 +74,7 @@ GLFWwindow *create_window(int i, int decorated, int focus_on_show) {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    if (!decorated || gridlet::frame_request_answered(window)) {
+    if (!switches.decorated || gridlet::frame_request_answered(window)) {
         glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
     } else {
         char description[256];
@@ -121,7 +82,7 @@ GLFWwindow *create_window(int i, int decorated, int focus_on_show) {
                  "The window manager did not report the frame of \"%s\" in time; it is placed "
                  "as if it had none",
                  grid_titles[i]);
-        report_error(description);
+        gridlet::report_error(description);
     }
     const int x = grid_margin + (i & 1) * (grid_size + left + right);
     const int y = grid_margin + (i >> 1) * (grid_size + top + bottom);
@@ -148,9 +109,7 @@ int redraw(GLFWwindow *const *windows) {
 } // namespace
 
 int main(int argc, char **argv) {
-    int decorated = 0;
-    int focus_on_show = 1;
-    scan_options(argc, argv, &decorated, &focus_on_show);
+    const gridlet::Switches switches = gridlet::read_switches(argc, argv);
 
     // Installed first so that errors raised while GLFW initialises are shown too.
     glfwSetErrorCallback(on_error);
@@ -158,12 +117,12 @@ int main(int argc, char **argv) {
         exit(EXIT_FAILURE);
 
     // Both hints hold for all four windows; hidden so none is seen before it is placed.
-    glfwWindowHint(GLFW_DECORATED, decorated);
+    glfwWindowHint(GLFW_DECORATED, switches.decorated);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
 
     GLFWwindow *grid_windows[grid_count] = {NULL, NULL, NULL, NULL};
     for (int i = 0; i < grid_count; ++i) {
-        grid_windows[i] = create_window(i, decorated, focus_on_show);
+        grid_windows[i] = create_window(i, switches);
         if (!grid_windows[i]) {
             // Also destroys the windows made so far.
             glfwTerminate();

@@ -1,7 +1,9 @@
 // The real program's command line, with no display: every case here must end before GLFW
 // starts, so any attempt to open a window would show up as an error line and exit status 1.
+// And the usage text as the switches write it, in this process.
 
 #include "process.h"
+#include "switches.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,13 @@ const char *const usage = "Usage: gridlet [-h] [-b] [-f] \n"
                           "  -b create decorated windows\n"
                           "  -f set focus on show off for all but first window\n"
                           "  -h show this help\n";
+
+TEST(PrintUsage, WritesExactTextToStdout) {
+    testing::internal::CaptureStdout();
+    gridlet::print_usage();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, usage);
+}
 
 struct CliCase {
     const char *name;
@@ -40,7 +49,7 @@ std::string case_label(const CliCase &c) {
 
 // The program with the case's arguments, no display, and stdout to stdout_to when given.
 std::unique_ptr<gridlet::test::Process> start(const CliCase &c, const std::string &stdout_to = "") {
-    std::vector<std::string> argv = {GRIDLET_PROGRAM};
+    std::vector<std::string> argv = {GRIDLET_BINARY};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     gridlet::test::Process::Options options;
     options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};

@@ -213,7 +213,7 @@ struct RunCase {
 void check_run(const RunCase &c, const std::string &display = "") {
     const gridlet::test::TempDir dir("driver");
     gridlet::test::write_file(dir.file("script"), c.script);
-    std::vector<std::string> argv = {GRIDLET_RECORDED};
+    std::vector<std::string> argv = {GRIDLET_BINARY};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     gridlet::test::Process::Options options;
     options.environment.set = {{"GRIDLET_RECORDER_SCRIPT", dir.file("script")},

@@ -6,7 +6,7 @@
 // a null argv element. The rest, split on NUL, gives the option string (if taken from the data)
 // and then argv[0], argv[1], ...
 #include "fuzz_check.h"
-#include "options.h"
+#include "getopt.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-// Command-line option scanner and the program's usage text.
+// The command-line option scanner, getopt's interface.
 //
 // The names live in namespace gridlet so that they never meet the C library's getopt and
 // its variables, whether or not <unistd.h> is included next to this header.
-#ifndef GRIDLET_OPTIONS_H
-#define GRIDLET_OPTIONS_H
+#ifndef GRIDLET_GETOPT_H
+#define GRIDLET_GETOPT_H
 
 namespace gridlet {
 
@@ -22,9 +22,6 @@ extern char *optcluster;
 // Characters are read as signed 8-bit values, so a byte above 0x7F comes back negative.
 // Neither argv nor its strings are changed, and nothing is printed.
 int getopt(int argc, char *const argv[], const char *optstring);
-
-// Writes the five-line usage text to standard output.
-void print_usage(void);
 
 } // namespace gridlet
 

@@ -2,7 +2,7 @@
 // getopt and its variables, and scanning must leave the library's own state alone.
 #include <unistd.h>
 
-#include "options.h"
+#include "getopt.h"
 
 #include <gtest/gtest.h>
 
@@ -230,17 +230,6 @@ INSTANTIATE_TEST_SUITE_P(Table, GetoptCase, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });
-
-TEST(PrintUsage, WritesExactTextToStdout) {
-    testing::internal::CaptureStdout();
-    gridlet::print_usage();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Usage: gridlet [-h] [-b] [-f] \n"
-                   "Options:\n"
-                   "  -b create decorated windows\n"
-                   "  -f set focus on show off for all but first window\n"
-                   "  -h show this help\n");
-}
 
 // Unknown options and missing arguments must not be reported by the scanner, and the
 // C library's variables must keep whatever they held.

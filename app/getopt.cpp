@@ -1,6 +1,5 @@
-#include "options.h"
+#include "getopt.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace gridlet {
@@ -82,15 +81,6 @@ int getopt(int argc, char *const argv[], const char *optstring) {
         optind += 1;
     }
     return result;
-}
-
-void print_usage(void) {
-    std::fputs("Usage: gridlet [-h] [-b] [-f] \n"
-               "Options:\n"
-               "  -b create decorated windows\n"
-               "  -f set focus on show off for all but first window\n"
-               "  -h show this help\n",
-               stdout);
 }
 
 } // namespace gridlet
