@@ -3,6 +3,9 @@
 // context is current. Independent of the loader, so that any selection's tests can use it.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -37,5 +40,22 @@ struct ContextReport {
     bool has_extension_string = false;
 };
 ContextReport report_of_current_context();
+
+// A real call through a selection's entry points: clears to (0.25, 0.5, 0.75, 1), reads the
+// lower-left pixel back as RGBA bytes and expects its colour; the alpha is the caller's to check.
+// The constants are spelled out so that any selection's header may be the one included.
+template <class ClearColor, class Clear, class ReadPixels>
+std::array<unsigned char, 4> expect_clear_reads_back(ClearColor clear_color, Clear clear,
+                                                     ReadPixels read_pixels) {
+    const unsigned color_buffer_bit = 0x4000, rgba = 0x1908, unsigned_byte = 0x1401;
+    clear_color(0.25f, 0.5f, 0.75f, 1.0f);
+    clear(color_buffer_bit);
+    std::array<unsigned char, 4> pixel = {};
+    read_pixels(0, 0, 1, 1, rgba, unsigned_byte, pixel.data());
+    EXPECT_NEAR(pixel[0], 64, 1);
+    EXPECT_NEAR(pixel[1], 128, 1);
+    EXPECT_NEAR(pixel[2], 191, 1);
+    return pixel;
+}
 
 } // namespace gridlet::test

@@ -135,13 +135,8 @@ TEST_P(MesaContext, LoadAgreesWithWhatTheContextReports) {
         }
 
         // A real call through typed slots: clear to a colour and read a pixel back.
-        gl_slot_glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
-        gl_slot_glClear(GL_COLOR_BUFFER_BIT);
-        GLubyte pixel[4] = {};
-        gl_slot_glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        EXPECT_NEAR(pixel[0], 64, 1);
-        EXPECT_NEAR(pixel[1], 128, 1);
-        EXPECT_NEAR(pixel[2], 191, 1);
+        const auto pixel =
+            expect_clear_reads_back(gl_slot_glClearColor, gl_slot_glClear, gl_slot_glReadPixels);
         EXPECT_EQ(pixel[3], 255);
         glfwTerminate();
     });

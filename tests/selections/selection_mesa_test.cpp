@@ -101,13 +101,7 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
         }
 
         // A call through the usual names: clear to a colour and read a pixel back.
-        glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        GLubyte pixel[4] = {};
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        EXPECT_NEAR(pixel[0], 64, 1);
-        EXPECT_NEAR(pixel[1], 128, 1);
-        EXPECT_NEAR(pixel[2], 191, 1);
+        expect_clear_reads_back(glClearColor, glClear, glReadPixels);
         glfwTerminate();
     });
 }
