@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,11 +39,8 @@ Run measure_once(int idle_seconds) {
     const auto start = Clock::now();
     const std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
     const auto windows = client.wait_for_windows(grid_titles);
-    while (!colour_mismatches(client, windows).empty()) {
-        if (Clock::now() - start > std::chrono::seconds(30))
-            throw std::runtime_error("the windows were not drawn within 30 s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!poll_until([&] { return colour_mismatches(client, windows).empty(); }, 30s, 1ms))
+        throw std::runtime_error("the windows were not drawn within 30 s");
     const double startup_ms =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 

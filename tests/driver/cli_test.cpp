@@ -2,6 +2,8 @@
 // starts, so any attempt to open a window would show up as an error line and exit status 1.
 // And the usage text as the switches write it, in this process.
 
+#include "case_name.h"
+#include "grid_run.h"
 #include "process.h"
 #include "switches.h"
 
@@ -75,9 +77,7 @@ TEST_P(Cli, PrintsUsageAndExits) {
         << label << ": stderr: expected nothing, got \"" << gridlet.stderr_text() << "\"";
 }
 
-std::string case_name(const ::testing::TestParamInfo<CliCase> &info) {
-    return info.param.name;
-}
+using gridlet::test::case_name;
 
 INSTANTIATE_TEST_SUITE_P(Help, Cli,
                          ::testing::Values(CliCase{"h", {"-h"}, "exit 0"},
@@ -112,8 +112,7 @@ TEST_P(CliOnFullOutput, ReportsTheLostUsageText) {
     const std::string err = gridlet->stderr_text();
     const std::vector<std::string> lines = gridlet::test::split_lines(err);
     ASSERT_EQ(1u, lines.size()) << label << ": stderr: \"" << err << "\"";
-    EXPECT_EQ('\n', err.back()) << label << ": the line is unfinished";
-    EXPECT_EQ(0u, lines[0].rfind("Error: ", 0)) << label << ": not an error line: " << lines[0];
+    EXPECT_EQ("", gridlet::test::error_line_problems(err)) << label;
     EXPECT_NE(std::string::npos, lines[0].find("usage text")) << label << ": " << lines[0];
 }
 

@@ -1,6 +1,8 @@
 // Runs the program against the recording GLFW stand-in and compares every call it made, in
 // order, with the sequence it has to make.
 
+#include "case_name.h"
+#include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
 #include "xclient.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -32,14 +35,16 @@ struct Point {
     int x, y;
 };
 
-// The nearest floats to the table's decimals, as the recorder prints them (%.9g), alpha last.
-const char *const clear_colors[4] = {
-    "0.949999988 0.319999993 0.109999999 1",
-    "0.5 0.800000012 0.159999996 1",
-    "0 0.680000007 0.939999998 1",
-    "0.980000019 0.74000001 0.0399999991 1",
-};
-const char *const titles[4] = {"Red", "Green", "Blue", "Yellow"};
+using gridlet::test::grid;
+
+// The window's clear colour as the recorder prints the floats it is given (%.9g), alpha last.
+std::string clear_color(int index) {
+    const gridlet::test::GridWindow &window = grid[index];
+    char text[80];
+    std::snprintf(text, sizeof text, "%.9g %.9g %.9g 1", static_cast<float>(window.red),
+                  static_cast<float>(window.green), static_cast<float>(window.blue));
+    return text;
+}
 
 bool starts_with(const std::string &text, const std::string &prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -143,7 +148,7 @@ Lines focus_hint(int index, const Startup &start) {
 }
 
 Lines create(int index, const char *result) {
-    return {"glfwCreateWindow 200 200 \"" + std::string(titles[index]) + "\" null null -> " +
+    return {"glfwCreateWindow 200 200 \"" + std::string(grid[index].title) + "\" null null -> " +
             result};
 }
 
@@ -153,7 +158,7 @@ Lines window_setup(int index, const Startup &start) {
     lines += {"glfwSetKeyCallback " + w(index) + " fn", "glfwMakeContextCurrent " + w(index),
               "gl_load " + w(index)};
     if (start.clear_color)
-        lines += {"glClearColor " + w(index) + " " + clear_colors[index]};
+        lines += {"glClearColor " + w(index) + " " + clear_color(index)};
     lines += frame_size(index, start);
     lines +=
         {"glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
@@ -255,9 +260,7 @@ void PrintTo(const RunCase &c, std::ostream *os) {
 
 class DriverRun : public ::testing::TestWithParam<RunCase> {};
 
-std::string case_name(const ::testing::TestParamInfo<RunCase> &info) {
-    return info.param.name;
-}
+using gridlet::test::case_name;
 
 // The whole start-up and shut-down written out once, as a reference for the builders above.
 TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
@@ -618,9 +621,9 @@ TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
     if (c.request == FrameRequest::unanswered) {
         // The frames GLFW would report are never asked for: every window is placed frameless.
         start.positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
-        for (const char *title : titles)
-            err += "Error: The window manager did not report the frame of \"" + std::string(title) +
-                   "\" in time; it is placed as if it had none\n";
+        for (const gridlet::test::GridWindow &window : grid)
+            err += "Error: The window manager did not report the frame of \"" +
+                   std::string(window.title) + "\" in time; it is placed as if it had none\n";
     }
     const std::string frames =
         "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n";
@@ -639,8 +642,6 @@ INSTANTIATE_TEST_SUITE_P(
         // An undecorated window's frame is read at once, as the window manager is not asked.
         FrameRequestCase{
             "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11}),
-    [](const ::testing::TestParamInfo<FrameRequestCase> &info) {
-        return std::string(info.param.name);
-    });
+    case_name);
 
 } // namespace

@@ -2,6 +2,7 @@
 // and typed into through the X server. Each test starts a server, a window manager and the
 // program of its own.
 
+#include "case_name.h"
 #include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
@@ -12,33 +13,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace gridlet::test {
 namespace {
-
-// Every line the program writes to stderr is one error report, "Error: " and GLFW's
-// description; the numeric GLFW error codes (0x00010001 and up) never show.
-void expect_only_error_lines(const std::string &text, const std::string &what) {
-    const std::regex line_form("Error: \\S.*");
-    const std::regex numeric_code("\\b655(3[7-9]|4[0-9]|5[0-2])\\b|0x0*1000[0-9a-fA-F]|"
-                                  "0x0*1001[0-9a-fA-F]");
-    for (const std::string &line : split_lines(text)) {
-        EXPECT_TRUE(std::regex_match(line, line_form))
-            << what << ": a stderr line is not an error report: \"" << line << "\"";
-        EXPECT_FALSE(std::regex_search(line, numeric_code))
-            << what << ": a stderr line shows a GLFW error code: \"" << line << "\"";
-    }
-}
 
 std::string describe(const std::vector<std::string> &switches) {
     std::string text = "gridlet";
@@ -52,28 +35,17 @@ class Session {
   public:
     explicit Session(std::vector<std::string> switches,
                      WindowManager::Kind kind = WindowManager::Kind::openbox)
-        : switches_(std::move(switches)) {
-        wm_ = std::make_unique<WindowManager>(server_.display(), kind);
-        client_ = std::make_unique<XClient>(server_.display());
+        : switches_(std::move(switches)), wm_(server_.display(), kind), client_(server_.display()) {
         std::vector<std::string> argv = {GRIDLET_BINARY};
         argv.insert(argv.end(), switches_.begin(), switches_.end());
-        Process::Options options;
-        options.environment.set = {{"DISPLAY", server_.display()}};
-        const auto started = std::chrono::steady_clock::now();
-        gridlet_ = std::make_unique<Process>(argv, options);
-        windows_ = client_->wait_for_windows(grid_titles);
+        gridlet_ = start_on(server_.display(), argv);
         // From here the program is in its loop: every window was shown and drawn, and every
         // focus request it made has been handled by the window manager.
-        client_->ping(windows_.at("Red"));
-        startup_cpu_ms_ = gridlet_->cpu_time_ms();
-        startup_wall_ms_ = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::steady_clock::now() - started)
-                               .count();
-        client_->wm_sync();
+        windows_ = wait_until_in_loop(client_, true, *gridlet_, startup_);
     }
 
     ~Session() {
-        if (::testing::Test::HasFailure() && !client_->connection_lost()) {
+        if (::testing::Test::HasFailure() && !client_.connection_lost()) {
             // A picture of the screen as the test left it, beside the test's other output.
             const ::testing::TestInfo *info =
                 ::testing::UnitTest::GetInstance()->current_test_info();
@@ -84,7 +56,7 @@ class Session {
                     c = '_';
             }
             try {
-                client_->save_screenshot(name);
+                client_.save_screenshot(name);
                 std::cerr << "screenshot of the failure: " << name << "\n";
             } catch (const std::exception &e) {
                 std::cerr << "no screenshot: " << e.what() << "\n";
@@ -92,29 +64,28 @@ class Session {
         }
         if (!gridlet_->exited())
             gridlet_->stop();
-        expect_only_error_lines(gridlet_->stderr_text(), describe(switches_));
+        EXPECT_EQ("", error_line_problems(gridlet_->stderr_text())) << describe(switches_);
         EXPECT_EQ("", gridlet_->stdout_text()) << describe(switches_) << " wrote to stdout";
     }
 
-    XClient &x() { return *client_; }
+    XClient &x() { return client_; }
     Process &gridlet() { return *gridlet_; }
     Window window(const std::string &title) const { return windows_.at(title); }
     const std::map<std::string, Window> &windows() const { return windows_; }
     std::string label() const { return describe(switches_); }
     // From the start to the first answer from the loop: the time it took, and the program's CPU
     // time by then.
-    long startup_wall_ms() const { return startup_wall_ms_; }
-    long startup_cpu_ms() const { return startup_cpu_ms_; }
+    long startup_wall_ms() const { return startup_.wall_ms; }
+    long startup_cpu_ms() const { return startup_.cpu_ms; }
 
   private:
     std::vector<std::string> switches_;
     XServer server_;
-    std::unique_ptr<WindowManager> wm_;
-    std::unique_ptr<XClient> client_;
+    WindowManager wm_;
+    XClient client_;
     std::unique_ptr<Process> gridlet_;
     std::map<std::string, Window> windows_;
-    long startup_wall_ms_ = 0;
-    long startup_cpu_ms_ = 0;
+    StartupCost startup_;
 };
 
 // --- The grid as shown, for each combination of switches -----------------------------------
@@ -163,15 +134,20 @@ TEST_P(Grid, WindowsAreDecoratedAsAskedFor) {
     }
 }
 
+// Where window i's content area belongs, given the extents e of its own frame: the grid starts at
+// (100, 100), and the second column and row lie one window and one such frame further on.
+Rect grid_cell(int i, const FrameExtents &e) {
+    return {100 + (i & 1) * (200 + e.left + e.right), 100 + (i >> 1) * (200 + e.top + e.bottom),
+            200, 200};
+}
+
 TEST_P(Grid, ContentAreasFormTheGrid) {
     Session run(GetParam().switches);
     const Point undecorated_cells[4] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
     for (int i = 0; i < 4; ++i) {
         const Window window = run.window(grid[i].title);
         const FrameExtents e = run.x().frame_extents(window).value_or(FrameExtents{});
-        const Rect expected = {100 + (i & 1) * (200 + e.left + e.right),
-                               100 + (i >> 1) * (200 + e.top + e.bottom), 200, 200};
-        EXPECT_EQ(expected, run.x().content_rect(window))
+        EXPECT_EQ(grid_cell(i, e), run.x().content_rect(window))
             << grid[i].title << " with frame extents " << e;
         if (!GetParam().decorated) {
             EXPECT_EQ(undecorated_cells[i], run.x().content_position(window)) << grid[i].title;
@@ -209,20 +185,7 @@ TEST_P(Grid, WindowsAreShownOnlyOnceInTheirCells) {
 
 TEST_P(Grid, EachWindowShowsItsClearColour) {
     Session run(GetParam().switches);
-    const Point samples[] = {{0, 0}, {199, 0}, {0, 199}, {199, 199}, {100, 100}};
-    for (const GridWindow &w : grid) {
-        const long want[3] = {std::lround(w.red * 255), std::lround(w.green * 255),
-                              std::lround(w.blue * 255)};
-        for (const Point &at : samples) {
-            const Rgb got = run.x().pixel(run.window(w.title), at.x, at.y);
-            const int channels[3] = {got.red, got.green, got.blue};
-            for (int c = 0; c < 3; ++c) {
-                EXPECT_LE(std::abs(channels[c] - want[c]), 1)
-                    << w.title << " at " << at << ": " << got << ", want rgb(" << want[0] << ", "
-                    << want[1] << ", " << want[2] << ")";
-            }
-        }
-    }
+    EXPECT_EQ("", colour_mismatches(run.x(), run.windows()));
 }
 
 TEST_P(Grid, FocusEndsOnTheExpectedWindow) {
@@ -242,13 +205,9 @@ TEST_P(Grid, FocusEndsOnTheExpectedWindow) {
 
 TEST_P(Grid, SpaceLeavesEveryWindowInPlace) {
     Session run(GetParam().switches);
-    std::map<std::string, Rect> content;
-    std::map<std::string, Rect> frame;
-    for (const std::string &title : grid_titles) {
-        content[title] = run.x().content_rect(run.window(title));
-        frame[title] = run.x().frame_rect(run.window(title));
+    const Placement before = placement_of(run.x(), run.windows());
+    for (const std::string &title : grid_titles)
         run.x().watch_configures(run.window(title));
-    }
     for (const std::string &title : grid_titles) {
         const Window window = run.window(title);
         run.x().activate(window);
@@ -261,21 +220,14 @@ TEST_P(Grid, SpaceLeavesEveryWindowInPlace) {
         run.x().wm_sync();
         EXPECT_GT(run.x().synthetic_configures(window), answers_before)
             << "space in " << title << " asked for no move";
-        for (const std::string &other : grid_titles) {
-            EXPECT_EQ(content[other], run.x().content_rect(run.window(other)))
-                << other << " after space in " << title;
-            EXPECT_EQ(frame[other], run.x().frame_rect(run.window(other)))
-                << other << "'s frame after space in " << title;
-        }
+        EXPECT_EQ("", moves(before, placement_of(run.x(), run.windows())))
+            << "after space in " << title;
         EXPECT_FALSE(run.gridlet().exited())
             << "space in " << title << " ended the program: " << run.gridlet().status()->describe();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, Grid, ::testing::ValuesIn(grid_cases),
-                         [](const ::testing::TestParamInfo<GridCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Switches, Grid, ::testing::ValuesIn(grid_cases), case_name);
 
 // --- Ending the program ----------------------------------------------------------------------
 
@@ -330,10 +282,7 @@ TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccess) {
     EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, End, ::testing::ValuesIn(end_cases),
-                         [](const ::testing::TestParamInfo<EndCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Requests, End, ::testing::ValuesIn(end_cases), case_name);
 
 // --- Under other window managers ------------------------------------------------------------
 
@@ -393,9 +342,7 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
         const FrameExtents e = c.frames_unreported
                                    ? FrameExtents{}
                                    : run.x().frame_extents(window).value_or(FrameExtents{});
-        const Rect expected = {100 + (i & 1) * (200 + e.left + e.right),
-                               100 + (i >> 1) * (200 + e.top + e.bottom), 200, 200};
-        EXPECT_EQ(expected, run.x().content_rect(window))
+        EXPECT_EQ(grid_cell(i, e), run.x().content_rect(window))
             << grid[i].title << " with frame extents " << e;
     }
     // Frames that were not counted overlap the neighbours' edges; otherwise all of each window
@@ -412,10 +359,7 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
     EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Others, Managers, ::testing::ValuesIn(manager_cases),
-                         [](const ::testing::TestParamInfo<ManagerCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Others, Managers, ::testing::ValuesIn(manager_cases), case_name);
 
 // --- No usable display -----------------------------------------------------------------------
 
@@ -423,9 +367,7 @@ void expect_failed_with_error_lines(Process &gridlet) {
     const std::optional<ExitStatus> status = gridlet.wait_for_exit();
     ASSERT_TRUE(status) << "gridlet did not end";
     EXPECT_TRUE(status->exited_with(1)) << status->describe();
-    const std::string err = gridlet.stderr_text();
-    EXPECT_EQ(0u, err.rfind("Error: ", 0)) << "stderr: \"" << err << "\"";
-    expect_only_error_lines(err, "gridlet");
+    EXPECT_EQ("", error_line_problems(gridlet.stderr_text(), ErrorLines::at_least_one));
     EXPECT_EQ("", gridlet.stdout_text());
 }
 
@@ -441,10 +383,8 @@ TEST(Failure, ServerWithoutGlxShowsNoWindow) {
     // Connected before the program starts, so that every window it maps would be seen.
     XClient x(server.display());
     ASSERT_FALSE(x.has_extension("GLX"));
-    Process::Options options;
-    options.environment.set = {{"DISPLAY", server.display()}};
-    Process gridlet({GRIDLET_BINARY, "-b"}, options);
-    expect_failed_with_error_lines(gridlet);
+    const std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY, "-b"});
+    expect_failed_with_error_lines(*gridlet);
     EXPECT_TRUE(x.top_level_maps().empty()) << x.top_level_maps().size() << " windows were mapped";
     EXPECT_TRUE(x.viewable_top_levels().empty());
 }

@@ -2,6 +2,7 @@
 // replaced, or its display names no server at all. Each test runs the real program on servers
 // of its own.
 
+#include "case_name.h"
 #include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
@@ -14,8 +15,8 @@
 
 #include <memory>
 #include <optional>
-#include <regex>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,7 @@ TEST_P(ServerDies, ProgramEndsThroughXlibsFatalErrorWithoutSpinning) {
     EXPECT_EQ("", gridlet->stdout_text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ServerDies, ::testing::ValuesIn(server_deaths),
-                         [](const ::testing::TestParamInfo<ServerDeath> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, ServerDies, ::testing::ValuesIn(server_deaths), case_name);
 
 // --- The window manager dies, or is replaced, while the program runs ------------------------
 
@@ -169,10 +167,7 @@ TEST_P(WindowManagerFault, ProgramKeepsItsWindowsDrawnAndEndsOnEscape) {
     EXPECT_EQ("", gridlet->stdout_text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WindowManagerFault, ::testing::ValuesIn(wm_faults),
-                         [](const ::testing::TestParamInfo<WmFault> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, WindowManagerFault, ::testing::ValuesIn(wm_faults), case_name);
 
 // --- The display names no server -------------------------------------------------------------
 
@@ -205,23 +200,11 @@ TEST_P(NoServer, ProgramFailsWithErrorLinesOnly) {
     const std::optional<ExitStatus> status = gridlet->wait_for_exit();
     ASSERT_TRUE(status) << "gridlet still runs 20 s after it was started";
     EXPECT_TRUE(status->exited_with(1)) << status->describe();
-    const std::string err = gridlet->stderr_text();
-    const std::vector<std::string> lines = split_lines(err);
-    EXPECT_FALSE(lines.empty()) << "nothing on stderr";
-    if (!err.empty()) {
-        EXPECT_EQ('\n', err.back()) << "the last line is unfinished: \"" << err << "\"";
-    }
-    for (const std::string &line : lines) {
-        EXPECT_EQ(0u, line.rfind("Error: ", 0)) << "not an error line: \"" << line << "\"";
-        EXPECT_GT(line.size(), std::string("Error: ").size()) << "an error line says nothing";
-    }
+    EXPECT_EQ("", error_line_problems(gridlet->stderr_text(), ErrorLines::at_least_one));
     EXPECT_EQ("", gridlet->stdout_text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, NoServer, ::testing::ValuesIn(nowhere),
-                         [](const ::testing::TestParamInfo<Nowhere> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, NoServer, ::testing::ValuesIn(nowhere), case_name);
 
 } // namespace
 } // namespace gridlet::test

@@ -81,12 +81,7 @@ TEST(Soak, ManyKeyEventsLeaveTheGridDrawnInPlaceWithFlatMemory) {
     // hundreds of spaces.
     std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY, "-b"});
     const std::map<std::string, Window> windows = wait_until_in_loop(x, true);
-    std::map<std::string, Rect> content;
-    std::map<std::string, Rect> frame;
-    for (const std::string &title : grid_titles) {
-        content[title] = x.content_rect(windows.at(title));
-        frame[title] = x.frame_rect(windows.at(title));
-    }
+    const Placement before = placement_of(x, windows);
 
     const auto start = std::chrono::steady_clock::now();
     long sent = 0;
@@ -134,10 +129,7 @@ TEST(Soak, ManyKeyEventsLeaveTheGridDrawnInPlaceWithFlatMemory) {
 
     EXPECT_LT(rss_at_end - rss_after_warm_up, rss_growth_bound_kib)
         << "resident memory grew from " << rss_after_warm_up << " KiB to " << rss_at_end << " KiB";
-    for (const std::string &title : grid_titles) {
-        EXPECT_EQ(content[title], x.content_rect(windows.at(title))) << title << " moved";
-        EXPECT_EQ(frame[title], x.frame_rect(windows.at(title))) << title << "'s frame moved";
-    }
+    EXPECT_EQ("", moves(before, placement_of(x, windows)));
     EXPECT_EQ("", colour_mismatches(x, windows));
     EXPECT_EQ("", mismatches_after_uncovering(x, windows));
 

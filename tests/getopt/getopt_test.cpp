@@ -2,6 +2,7 @@
 // getopt and its variables, and scanning must leave the library's own state alone.
 #include <unistd.h>
 
+#include "case_name.h"
 #include "getopt.h"
 
 #include <gtest/gtest.h>
@@ -226,10 +227,7 @@ TEST_P(GetoptCase, Scan) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GetoptCase, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, GetoptCase, testing::ValuesIn(kCases), gridlet::test::case_name);
 
 // Unknown options and missing arguments must not be reported by the scanner, and the
 // C library's variables must keep whatever they held.

@@ -2,6 +2,7 @@
 // in a child process of its own (mesa_child.h).
 
 #include <glload/gl_introspect.h>
+#include "case_name.h"
 #include "mesa_child.h"
 #include "xserver.h"
 
@@ -142,8 +143,7 @@ TEST_P(MesaContext, LoadAgreesWithWhatTheContextReports) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MesaContext, testing::ValuesIn(context_kinds),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MesaContext, testing::ValuesIn(context_kinds), case_name);
 
 TEST(MesaCoreProfile, HasNoExtensionStringYetFindsExtensionsByIndex) {
     XServer server;

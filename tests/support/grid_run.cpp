@@ -4,8 +4,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,7 +20,8 @@ const GridWindow grid[4] = {
     {"Yellow", 0.98, 0.74, 0.04},
 };
 
-const std::vector<std::string> grid_titles = {"Red", "Green", "Blue", "Yellow"};
+const std::vector<std::string> grid_titles = {grid[0].title, grid[1].title, grid[2].title,
+                                              grid[3].title};
 
 std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::string> argv) {
     Process::Options options;
@@ -27,13 +30,51 @@ std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::s
     return std::make_unique<Process>(std::move(argv), options);
 }
 
-std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager) {
+namespace {
+
+std::map<std::string, Window> wait_for_loop(XClient &x, bool window_manager, const Process *gridlet,
+                                            StartupCost *cost) {
     std::map<std::string, Window> windows = x.wait_for_windows(grid_titles);
     // The answer comes from inside the event wait, so every window has been drawn once.
     x.ping(windows.at("Red"));
+    if (gridlet) {
+        cost->cpu_ms = gridlet->cpu_time_ms();
+        cost->wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - gridlet->started())
+                            .count();
+    }
     if (window_manager)
         x.wm_sync();
     return windows;
+}
+
+} // namespace
+
+std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager) {
+    return wait_for_loop(x, window_manager, nullptr, nullptr);
+}
+
+std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager,
+                                                 const Process &gridlet, StartupCost &cost) {
+    return wait_for_loop(x, window_manager, &gridlet, &cost);
+}
+
+std::string error_line_problems(const std::string &text, ErrorLines expected) {
+    const std::regex line_form("Error: \\S.*");
+    const std::regex numeric_code("\\b655(3[7-9]|4[0-9]|5[0-2])\\b|0x0*1000[0-9a-fA-F]|"
+                                  "0x0*1001[0-9a-fA-F]");
+    std::ostringstream wrong;
+    if (expected == ErrorLines::at_least_one && text.empty())
+        wrong << "nothing on stderr; ";
+    if (!text.empty() && text.back() != '\n')
+        wrong << "the last line is unfinished; ";
+    for (const std::string &line : split_lines(text)) {
+        if (!std::regex_match(line, line_form))
+            wrong << "not an error report: \"" << line << "\"; ";
+        if (std::regex_search(line, numeric_code))
+            wrong << "a GLFW error code shows: \"" << line << "\"; ";
+    }
+    return wrong.str();
 }
 
 std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows) {
@@ -55,6 +96,33 @@ std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &w
             }
         }
     }
+    return wrong.str();
+}
+
+Placement placement_of(XClient &x, const std::map<std::string, Window> &windows) {
+    Placement placement;
+    for (const auto &[title, window] : windows) {
+        placement.content[title] = x.content_rect(window);
+        placement.frame[title] = x.frame_rect(window);
+    }
+    return placement;
+}
+
+std::string moves(const Placement &before, const Placement &now) {
+    std::ostringstream wrong;
+    const auto compare = [&](const std::map<std::string, Rect> &was,
+                             const std::map<std::string, Rect> &is, const char *what) {
+        for (const auto &[title, rect] : was) {
+            const auto found = is.find(title);
+            if (found == is.end())
+                wrong << title << "'s " << what << " is missing; ";
+            else if (found->second != rect)
+                wrong << title << "'s " << what << " moved from " << rect << " to " << found->second
+                      << "; ";
+        }
+    };
+    compare(before.content, now.content, "content");
+    compare(before.frame, now.frame, "frame");
     return wrong.str();
 }
 

@@ -31,8 +31,34 @@ std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::s
 // with a window manager, also until that has handled the program's requests.
 std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager);
 
+// What the program had spent by its first answer from the event wait: the time since it was
+// started, and its CPU time.
+struct StartupCost {
+    long wall_ms = 0;
+    long cpu_ms = 0;
+};
+// The same wait, measuring gridlet's start-up on the way.
+std::map<std::string, Window> wait_until_in_loop(XClient &x, bool window_manager,
+                                                 const Process &gridlet, StartupCost &cost);
+
+// Whether stderr may be empty.
+enum class ErrorLines { any, at_least_one };
+// "" when text is what the program writes on stderr: complete lines, each an error report,
+// "Error: " and a description, with none of GLFW's numeric error codes (0x00010001 and up)
+// showing; else what is wrong.
+std::string error_line_problems(const std::string &text, ErrorLines expected = ErrorLines::any);
+
 // "" when every window shows its clear colour at its corners and centre, else what is wrong.
 std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows);
+
+// Where each window's content area and frame are, by title.
+struct Placement {
+    std::map<std::string, Rect> content;
+    std::map<std::string, Rect> frame;
+};
+Placement placement_of(XClient &x, const std::map<std::string, Window> &windows);
+// "" when every window's content area and frame are where they were, else which moved where.
+std::string moves(const Placement &before, const Placement &now);
 
 // Hides the four windows behind a window of our own, then shows them again and waits until they
 // show their colours: "" once they do, else what is wrong. As nothing restores a window's

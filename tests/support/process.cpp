@@ -83,7 +83,8 @@ std::string ExitStatus::describe() const {
     return "signal " + std::to_string(signal) + " (" + (name ? name : "?") + ")";
 }
 
-Process::Process(std::vector<std::string> argv, Options options) : argv_(std::move(argv)) {
+Process::Process(std::vector<std::string> argv, Options options)
+    : argv_(std::move(argv)), started_(std::chrono::steady_clock::now()) {
     if (argv_.empty())
         throw std::runtime_error("Process: empty argv");
     const std::string program = find_program(argv_[0]);

@@ -55,6 +55,8 @@ class Process {
 
     pid_t pid() const { return pid_; }
     const std::vector<std::string> &argv() const { return argv_; }
+    // When the constructor began to start it.
+    std::chrono::steady_clock::time_point started() const { return started_; }
 
     // Whether the child has ended, reaping it if so. Never blocks.
     bool exited();
@@ -83,6 +85,7 @@ class Process {
     bool reap(int flags);
 
     std::vector<std::string> argv_;
+    std::chrono::steady_clock::time_point started_;
     std::unique_ptr<TempDir> dir_;
     std::string stdout_path_;
     std::string stderr_path_;

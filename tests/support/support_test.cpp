@@ -1,6 +1,9 @@
 // The harness against real clients: shells for Process, and a plain Xlib window whose own
-// report of what it received is compared with what the harness claims to have done.
+// report of what it received is compared with what the harness claims to have done; and the
+// check of the program's stderr that the program's tests share.
 
+#include "case_name.h"
+#include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
 #include "xclient.h"
@@ -31,6 +34,10 @@ struct ShellCase {
     const char *err;
 };
 
+void PrintTo(const ShellCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class ProcessEnds : public ::testing::TestWithParam<ShellCase> {};
 
 TEST_P(ProcessEnds, ReportsStatusAndOutput) {
@@ -52,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShellCase{"stdin_is_empty", "cat; echo done", true, 0, "done\n", ""},
                       ShellCase{"killed", "echo before; kill -KILL $$", false, SIGKILL, "before\n",
                                 ""}),
-    [](const ::testing::TestParamInfo<ShellCase> &info) { return std::string(info.param.name); });
+    case_name);
 
 TEST(Process, AppliesEnvironmentChanges) {
     setenv("GRIDLET_SUPPORT_KEPT", "kept", 1);
@@ -107,6 +114,67 @@ TEST(Process, SplitLines) {
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), split_lines("a\nb"));
 }
 
+// --- The program's stderr ------------------------------------------------------------------
+
+struct StderrCase {
+    const char *name;
+    const char *text;
+    ErrorLines expected;
+    bool accepted;
+};
+
+void PrintTo(const StderrCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ErrorLineCheck : public ::testing::TestWithParam<StderrCase> {};
+
+TEST_P(ErrorLineCheck, AcceptsOnlyCompleteErrorReports) {
+    const StderrCase &c = GetParam();
+    const std::string problems = error_line_problems(c.text, c.expected);
+    EXPECT_EQ(c.accepted, problems.empty()) << "\"" << c.text << "\": " << problems;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ErrorLineCheck,
+    ::testing::Values(
+        StderrCase{"nothing", "", ErrorLines::any, true},
+        StderrCase{"nothing_when_one_is_due", "", ErrorLines::at_least_one, false},
+        StderrCase{"two_reports", "Error: X11: no display\nError: GLX: no config\n",
+                   ErrorLines::at_least_one, true},
+        StderrCase{"unfinished_line", "Error: X11: no display", ErrorLines::any, false},
+        StderrCase{"empty_description", "Error: \n", ErrorLines::any, false},
+        StderrCase{"blank_description", "Error:  \n", ErrorLines::any, false},
+        StderrCase{"other_text", "Error: ok\nwarning: something\n", ErrorLines::any, false},
+        StderrCase{"decimal_code", "Error: 65544: X11: no display\n", ErrorLines::any, false},
+        StderrCase{"hexadecimal_code", "Error: 0x00010008 X11: no display\n", ErrorLines::any,
+                   false},
+        StderrCase{"other_numbers", "Error: 100% off 65536 65553 0x00020001\n", ErrorLines::any,
+                   true}),
+    case_name);
+
+// --- Where the windows are ------------------------------------------------------------------
+
+TEST(Placement, MovesNameWhatMovedAndWhere) {
+    const Placement before = {{{"Red", {100, 100, 200, 200}}, {"Blue", {100, 300, 200, 200}}},
+                              {{"Red", {92, 69, 216, 239}}, {"Blue", {92, 269, 216, 239}}}};
+    EXPECT_EQ("", moves(before, before));
+
+    Placement content_moved = before;
+    content_moved.content["Blue"].y = 301;
+    EXPECT_EQ("Blue's content moved from 200x200 at (100, 300) to 200x200 at (100, 301); ",
+              moves(before, content_moved));
+
+    Placement frame_grown = before;
+    frame_grown.frame["Red"].height = 240;
+    EXPECT_EQ("Red's frame moved from 216x239 at (92, 69) to 216x240 at (92, 69); ",
+              moves(before, frame_grown));
+
+    Placement gone = before;
+    gone.content.erase("Red");
+    EXPECT_EQ("Red's content is missing; ", moves(before, gone));
+}
+
 // --- XServer -------------------------------------------------------------------------------
 
 TEST(XServer, ServersRunSideBySideWithTheirOwnArguments) {
@@ -154,13 +222,11 @@ struct Probe {
 
     Probe(const std::string &display, const std::string &title, int x, int y, const char *colour,
           bool undecorated = false) {
-        Process::Options options;
-        options.environment.set = {{"DISPLAY", display}};
         std::vector<std::string> argv = {
             PROBE_WINDOW, title, std::to_string(x), std::to_string(y), "120", "90", colour};
         if (undecorated)
             argv.push_back("undecorated");
-        process = std::make_unique<Process>(argv, options);
+        process = start_on(display, argv);
     }
 
     bool said(const std::string &line) const {

@@ -5,15 +5,20 @@
 // passes. Losing the connection (the server was killed) does not end the test process:
 // connection_lost() turns true and further requests do nothing useful, so a test that kills
 // the server should drop its clients, or not use them again.
+//
+// Its sources, by concern: xclient.cpp the connection, its events and the handshakes with the
+// window manager and clients; xclient_windows.cpp the window tree, titles, geometry and focus;
+// xclient_input.cpp keys, the pointer and requests to the window manager; xclient_pixels.cpp
+// what the screen shows. xlib_calls.h holds the Xlib requests they share.
 #ifndef GRIDLET_TESTS_SUPPORT_XCLIENT_H
 #define GRIDLET_TESTS_SUPPORT_XCLIENT_H
 
 #include "wait.h"
+#include "xtypes.h"
 
 #include <chrono>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,49 +32,6 @@ namespace gridlet::test {
 using Window = unsigned long;
 constexpr Window no_window = 0;
 using Atom = unsigned long;
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point &other) const { return x == other.x && y == other.y; }
-    bool operator!=(const Point &other) const { return !(*this == other); }
-};
-
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect &other) const {
-        return x == other.x && y == other.y && width == other.width && height == other.height;
-    }
-    bool operator!=(const Rect &other) const { return !(*this == other); }
-};
-
-// In the order of _NET_FRAME_EXTENTS.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    bool operator==(const FrameExtents &other) const {
-        return left == other.left && right == other.right && top == other.top &&
-               bottom == other.bottom;
-    }
-    bool all_zero() const { return left == 0 && right == 0 && top == 0 && bottom == 0; }
-};
-
-// 8 bits a channel.
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
-
-std::ostream &operator<<(std::ostream &os, const Point &p);
-std::ostream &operator<<(std::ostream &os, const Rect &r);
-std::ostream &operator<<(std::ostream &os, const FrameExtents &e);
-std::ostream &operator<<(std::ostream &os, const Rgb &c);
 
 class XClient {
   public:
@@ -139,8 +101,6 @@ class XClient {
     std::optional<FrameExtents> frame_extents(Window window);
     // Whether its frame is bigger than its content.
     bool decorated(Window window);
-    // The colour on screen at (x, y) of the window's content area.
-    Rgb pixel(Window window, int x, int y);
 
     // The window that has input focus, resolved to the client window containing it; no_window when
     // focus is on no client window.
@@ -182,6 +142,8 @@ class XClient {
     void watch_configures(Window window);
     int synthetic_configures(Window window);
 
+    // The colour on screen at (x, y) of the window's content area.
+    Rgb pixel(Window window, int x, int y);
     // A PNG of the whole screen.
     void save_screenshot(const std::string &path);
 
@@ -190,7 +152,8 @@ class XClient {
     void check_connection() const;
     Atom atom(const char *name);
     void pump();
-    std::vector<unsigned long> cardinals(Window window, Atom property, Atom type);
+    // A format 32 property's items; none when the window lacks it.
+    std::vector<unsigned long> cardinals(Window window, const char *property, Atom type);
     void fake_key(unsigned long keysym, bool press);
     void send_to_root(Window about, Atom type, long l0, long l1, long l2);
 
