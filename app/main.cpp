@@ -9,6 +9,7 @@
 #include "report.h"
 #include "switches.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -110,6 +111,10 @@ int redraw(GLFWwindow *const *windows) {
 
 int main(int argc, char **argv) {
     const gridlet::Switches switches = gridlet::read_switches(argc, argv);
+
+    // A write to an X server that has gone away must fail as a write, so that Xlib reports the
+    // lost connection and ends the program, instead of SIGPIPE ending it without a word.
+    signal(SIGPIPE, SIG_IGN);
 
     // Installed first so that errors raised while GLFW initialises are shown too.
     glfwSetErrorCallback(on_error);
