@@ -77,23 +77,26 @@ std::string error_line_problems(const std::string &text, ErrorLines expected) {
     return wrong.str();
 }
 
+Rgb screen_colour(const GridWindow &w) {
+    return {int(std::lround(w.red * 255)), int(std::lround(w.green * 255)),
+            int(std::lround(w.blue * 255))};
+}
+
+bool shows_colour(const Rgb &got, const GridWindow &w) {
+    const Rgb want = screen_colour(w);
+    return std::abs(got.red - want.red) <= 1 && std::abs(got.green - want.green) <= 1 &&
+           std::abs(got.blue - want.blue) <= 1;
+}
+
 std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows) {
     const Point samples[] = {{0, 0}, {199, 0}, {0, 199}, {199, 199}, {100, 100}};
     std::ostringstream wrong;
     for (const GridWindow &w : grid) {
-        const long want[3] = {std::lround(w.red * 255), std::lround(w.green * 255),
-                              std::lround(w.blue * 255)};
         for (const Point &at : samples) {
             const Rgb got = x.pixel(windows.at(w.title), at.x, at.y);
-            const int channels[3] = {got.red, got.green, got.blue};
-            for (int c = 0; c < 3; ++c) {
-                // One step of rounding between the float colour and the 8-bit screen.
-                if (std::abs(channels[c] - want[c]) > 1) {
-                    wrong << w.title << " at " << at << " shows " << got << ", want rgb(" << want[0]
-                          << ", " << want[1] << ", " << want[2] << "); ";
-                    break;
-                }
-            }
+            if (!shows_colour(got, w))
+                wrong << w.title << " at " << at << " shows " << got << ", want "
+                      << screen_colour(w) << "; ";
         }
     }
     return wrong.str();

@@ -48,6 +48,13 @@ enum class ErrorLines { any, at_least_one };
 // showing; else what is wrong.
 std::string error_line_problems(const std::string &text, ErrorLines expected = ErrorLines::any);
 
+// The clear colour of w as the 8-bit screen shows it.
+Rgb screen_colour(const GridWindow &w);
+
+// Whether got is w's clear colour, allowing one step of rounding between the float colour and
+// the 8-bit screen in each channel.
+bool shows_colour(const Rgb &got, const GridWindow &w);
+
 // "" when every window shows its clear colour at its corners and centre, else what is wrong.
 std::string colour_mismatches(XClient &x, const std::map<std::string, Window> &windows);
 

@@ -1,6 +1,7 @@
 // The screenshot program on the real gridlet: the picture it saves and what it says; and how it
 // fails, on bad command lines, programs that are not gridlet and one that ignores escape.
 
+#include "case_name.h"
 #include "grid_run.h"
 #include "process.h"
 #include "temp_dir.h"
@@ -9,7 +10,6 @@
 
 #include <signal.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -94,14 +94,10 @@ TEST_P(Screenshot, SavesTheGridAndSaysWhereAndHowGridletEnded) {
     EXPECT_EQ(screen_size, picture.width);
     EXPECT_EQ(screen_size, picture.height);
     ASSERT_EQ(4u, picture.cells.size());
-    for (int i = 0; i < 4; ++i) {
-        const GridWindow &w = grid[i];
-        const Rgb got = picture.cells[i];
-        const double want[3] = {w.red * 255, w.green * 255, w.blue * 255};
-        const int channels[3] = {got.red, got.green, got.blue};
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(std::lround(want[c]), channels[c], 1) << w.title << " shows " << got;
-    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(shows_colour(picture.cells[i], grid[i]))
+            << grid[i].title << " shows " << picture.cells[i] << ", want "
+            << screen_colour(grid[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, Screenshot,
@@ -149,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"false"},
                     125,
                     R"(gridlet_screenshot: gridlet ended \(exit 1\) before its grid showed)"}),
-    [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+    case_name);
 
 // Four windows with the grid's titles that answer pings but ignore escape, in place of gridlet.
 TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
