@@ -41,8 +41,19 @@ add_custom_command(OUTPUT ${GRIDLET_WINE_PREFIX}/system.reg
     VERBATIM)
 add_custom_target(wine_prefix DEPENDS ${GRIDLET_WINE_PREFIX}/system.reg)
 
-# Every case of the test program target, as a test of its own run under Wine; with XVFB, each
-# on an X server of its own.
+# A test run keeps one wineserver for the prefix from its first Wine test to its last, so that no
+# program meets a server on its way out. Every test that runs Wine requires the fixture
+# (GRIDLET_WINE_FIXTURE in its FIXTURES_REQUIRED).
+set(GRIDLET_WINE_FIXTURE wine_server)
+add_test(NAME wine.server_start
+    COMMAND ${GRIDLET_WINE_RUN} --serve ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME wine.server_end
+    COMMAND ${GRIDLET_WINE_RUN} --end ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(wine.server_start PROPERTIES FIXTURES_SETUP ${GRIDLET_WINE_FIXTURE} TIMEOUT 60)
+set_tests_properties(wine.server_end PROPERTIES FIXTURES_CLEANUP ${GRIDLET_WINE_FIXTURE} TIMEOUT 60)
+
+# Every case of the test program target, as a test of its own run under Wine in the test run's
+# server; with XVFB, each on an X server of its own.
 function(gridlet_wine_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "TEST_PREFIX" "")
     set(run ${GRIDLET_WINE_RUN})
@@ -57,5 +68,6 @@ function(gridlet_wine_tests target)
         set(prefix TEST_PREFIX ${arg_TEST_PREFIX}.)
     endif()
     # Wine's first start in a prefix takes a few seconds; the timeouts only stop a hang.
-    gtest_discover_tests(${target} ${prefix} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${target} ${prefix} DISCOVERY_TIMEOUT 120
+        PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED ${GRIDLET_WINE_FIXTURE})
 endfunction()
