@@ -36,7 +36,7 @@ typedef struct GlGroup {
 #define GLLOAD_GROUP_COUNT 15
 #define GLLOAD_COMMAND_COUNT 756
 
-/* The names of glload 0.1, kept for code written against it. */
+/* Their names in glload 0.1, inside the registry's GL_, kept for code written against it. */
 #define GL_LOADER_GROUP_COUNT GLLOAD_GROUP_COUNT
 #define GL_LOADER_COMMAND_COUNT GLLOAD_COMMAND_COUNT
 
