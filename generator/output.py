@@ -101,8 +101,8 @@ def values(reg, sel):
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"GLLOAD_API void {g.loader}(GlUserProcQuery query, void *user);"
-                          for g in sel.groups],
+        "group_loaders": [f"GLLOAD_API void GLLOAD_CALL {g.loader}(GlUserProcQuery query, "
+                          "void *user);" for g in sel.groups],
         "slots": [f"GLLOAD_API extern GlProc_{c} gl_slot_{c};" for c in commands],
         # gl.h
         "usual_names": [f"#define {c} gl_slot_{c}" for c in commands],
@@ -132,7 +132,7 @@ def values(reg, sel):
 
 def group_loader(group):
     """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
-    lines = [f"void {group.loader}(GlUserProcQuery query, void *user) {{",
+    lines = [f"void GLLOAD_CALL {group.loader}(GlUserProcQuery query, void *user) {{",
              f"    if (!{group.flag})", "        return;"]
     lines += [f'    gl_slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
               for c in group.commands]

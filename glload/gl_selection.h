@@ -10,7 +10,7 @@
 
 namespace glload {
 
-using GroupLoader = void (*)(GlUserProcQuery query, void *user);
+using GroupLoader = void(GLLOAD_CALL *)(GlUserProcQuery query, void *user);
 using GetStringi = const GLubyte *(GLLOAD_APIENTRY *)(GLenum name, GLuint index);
 
 struct VersionGroup {

@@ -785,7 +785,7 @@ GlProc_glWindowPos3iv gl_slot_glWindowPos3iv;
 GlProc_glWindowPos3s gl_slot_glWindowPos3s;
 GlProc_glWindowPos3sv gl_slot_glWindowPos3sv;
 
-void gl_load_group_1_0(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_0(GlUserProcQuery query, void *user) {
     if (!gl_has_1_0)
         return;
     gl_slot_glAccum = reinterpret_cast<GlProc_glAccum>(query("glAccum", user));
@@ -1096,7 +1096,7 @@ void gl_load_group_1_0(GlUserProcQuery query, void *user) {
     gl_slot_glViewport = reinterpret_cast<GlProc_glViewport>(query("glViewport", user));
 }
 
-void gl_load_group_1_1(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_1(GlUserProcQuery query, void *user) {
     if (!gl_has_1_1)
         return;
     gl_slot_glAreTexturesResident = reinterpret_cast<GlProc_glAreTexturesResident>(query("glAreTexturesResident", user));
@@ -1131,7 +1131,7 @@ void gl_load_group_1_1(GlUserProcQuery query, void *user) {
     gl_slot_glVertexPointer = reinterpret_cast<GlProc_glVertexPointer>(query("glVertexPointer", user));
 }
 
-void gl_load_group_1_2(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_2(GlUserProcQuery query, void *user) {
     if (!gl_has_1_2)
         return;
     gl_slot_glCopyTexSubImage3D = reinterpret_cast<GlProc_glCopyTexSubImage3D>(query("glCopyTexSubImage3D", user));
@@ -1140,7 +1140,7 @@ void gl_load_group_1_2(GlUserProcQuery query, void *user) {
     gl_slot_glTexSubImage3D = reinterpret_cast<GlProc_glTexSubImage3D>(query("glTexSubImage3D", user));
 }
 
-void gl_load_group_1_3(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_3(GlUserProcQuery query, void *user) {
     if (!gl_has_1_3)
         return;
     gl_slot_glActiveTexture = reinterpret_cast<GlProc_glActiveTexture>(query("glActiveTexture", user));
@@ -1191,7 +1191,7 @@ void gl_load_group_1_3(GlUserProcQuery query, void *user) {
     gl_slot_glSampleCoverage = reinterpret_cast<GlProc_glSampleCoverage>(query("glSampleCoverage", user));
 }
 
-void gl_load_group_1_4(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_4(GlUserProcQuery query, void *user) {
     if (!gl_has_1_4)
         return;
     gl_slot_glBlendColor = reinterpret_cast<GlProc_glBlendColor>(query("glBlendColor", user));
@@ -1243,7 +1243,7 @@ void gl_load_group_1_4(GlUserProcQuery query, void *user) {
     gl_slot_glWindowPos3sv = reinterpret_cast<GlProc_glWindowPos3sv>(query("glWindowPos3sv", user));
 }
 
-void gl_load_group_1_5(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_1_5(GlUserProcQuery query, void *user) {
     if (!gl_has_1_5)
         return;
     gl_slot_glBeginQuery = reinterpret_cast<GlProc_glBeginQuery>(query("glBeginQuery", user));
@@ -1267,7 +1267,7 @@ void gl_load_group_1_5(GlUserProcQuery query, void *user) {
     gl_slot_glUnmapBuffer = reinterpret_cast<GlProc_glUnmapBuffer>(query("glUnmapBuffer", user));
 }
 
-void gl_load_group_2_0(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_2_0(GlUserProcQuery query, void *user) {
     if (!gl_has_2_0)
         return;
     gl_slot_glAttachShader = reinterpret_cast<GlProc_glAttachShader>(query("glAttachShader", user));
@@ -1365,7 +1365,7 @@ void gl_load_group_2_0(GlUserProcQuery query, void *user) {
     gl_slot_glVertexAttribPointer = reinterpret_cast<GlProc_glVertexAttribPointer>(query("glVertexAttribPointer", user));
 }
 
-void gl_load_group_2_1(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_2_1(GlUserProcQuery query, void *user) {
     if (!gl_has_2_1)
         return;
     gl_slot_glUniformMatrix2x3fv = reinterpret_cast<GlProc_glUniformMatrix2x3fv>(query("glUniformMatrix2x3fv", user));
@@ -1376,7 +1376,7 @@ void gl_load_group_2_1(GlUserProcQuery query, void *user) {
     gl_slot_glUniformMatrix4x3fv = reinterpret_cast<GlProc_glUniformMatrix4x3fv>(query("glUniformMatrix4x3fv", user));
 }
 
-void gl_load_group_3_0(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_3_0(GlUserProcQuery query, void *user) {
     if (!gl_has_3_0)
         return;
     gl_slot_glBeginConditionalRender = reinterpret_cast<GlProc_glBeginConditionalRender>(query("glBeginConditionalRender", user));
@@ -1465,7 +1465,7 @@ void gl_load_group_3_0(GlUserProcQuery query, void *user) {
     gl_slot_glVertexAttribIPointer = reinterpret_cast<GlProc_glVertexAttribIPointer>(query("glVertexAttribIPointer", user));
 }
 
-void gl_load_group_3_1(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_3_1(GlUserProcQuery query, void *user) {
     if (!gl_has_3_1)
         return;
     gl_slot_glBindBufferBase = reinterpret_cast<GlProc_glBindBufferBase>(query("glBindBufferBase", user));
@@ -1485,7 +1485,7 @@ void gl_load_group_3_1(GlUserProcQuery query, void *user) {
     gl_slot_glUniformBlockBinding = reinterpret_cast<GlProc_glUniformBlockBinding>(query("glUniformBlockBinding", user));
 }
 
-void gl_load_group_3_2(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_3_2(GlUserProcQuery query, void *user) {
     if (!gl_has_3_2)
         return;
     gl_slot_glClientWaitSync = reinterpret_cast<GlProc_glClientWaitSync>(query("glClientWaitSync", user));
@@ -1509,7 +1509,7 @@ void gl_load_group_3_2(GlUserProcQuery query, void *user) {
     gl_slot_glWaitSync = reinterpret_cast<GlProc_glWaitSync>(query("glWaitSync", user));
 }
 
-void gl_load_group_3_3(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_3_3(GlUserProcQuery query, void *user) {
     if (!gl_has_3_3)
         return;
     gl_slot_glBindFragDataLocationIndexed = reinterpret_cast<GlProc_glBindFragDataLocationIndexed>(query("glBindFragDataLocationIndexed", user));
@@ -1572,14 +1572,14 @@ void gl_load_group_3_3(GlUserProcQuery query, void *user) {
     gl_slot_glVertexP4uiv = reinterpret_cast<GlProc_glVertexP4uiv>(query("glVertexP4uiv", user));
 }
 
-void gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) {
     if (!gl_has_ARB_multisample)
         return;
     gl_slot_glSampleCoverage = reinterpret_cast<GlProc_glSampleCoverage>(query("glSampleCoverage", user));
     gl_slot_glSampleCoverageARB = reinterpret_cast<GlProc_glSampleCoverageARB>(query("glSampleCoverageARB", user));
 }
 
-void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) {
     if (!gl_has_ARB_robustness)
         return;
     gl_slot_glGetGraphicsResetStatusARB = reinterpret_cast<GlProc_glGetGraphicsResetStatusARB>(query("glGetGraphicsResetStatusARB", user));
@@ -1605,7 +1605,7 @@ void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) {
     gl_slot_glReadnPixelsARB = reinterpret_cast<GlProc_glReadnPixelsARB>(query("glReadnPixelsARB", user));
 }
 
-void gl_load_group_KHR_debug(GlUserProcQuery query, void *user) {
+void GLLOAD_CALL gl_load_group_KHR_debug(GlUserProcQuery query, void *user) {
     if (!gl_has_KHR_debug)
         return;
     gl_slot_glDebugMessageCallback = reinterpret_cast<GlProc_glDebugMessageCallback>(query("glDebugMessageCallback", user));

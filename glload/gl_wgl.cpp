@@ -54,7 +54,7 @@ BOOL CALLBACK load_opengl32(PINIT_ONCE, PVOID, PVOID *) {
 
 } // namespace
 
-extern "C" GlProc gl_wgl_get_proc_address(const char *name) {
+extern "C" GlProc GLLOAD_CALL gl_wgl_get_proc_address(const char *name) {
     InitOnceExecuteOnce(&opengl32_once, load_opengl32, nullptr, nullptr);
     return glload::wgl::resolve(name, wgl_get_proc_address, opengl32);
 }
