@@ -28,7 +28,7 @@ def run(*args):
 def group_loaders(slots_source):
     """{group suffix: [names queried, in order]} from a generated gl_slots.cpp."""
     groups = {}
-    for m in re.finditer(r"^void gl_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
+    for m in re.finditer(r"^void GLLOAD_CALL gl_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
         groups[m.group(1)] = re.findall(r'query\("(\w+)", user\)', m.group(0))
     return groups
 

@@ -73,7 +73,7 @@ def read_groups(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     groups = []
-    for m in re.finditer(r"^void gl_load_group_(\w+)\(.*?^}", text, re.M | re.S):
+    for m in re.finditer(r"^void GLLOAD_CALL gl_load_group_(\w+)\(.*?^}", text, re.M | re.S):
         suffix = m.group(1)
         name = suffix.replace("_", ".") if suffix[0].isdigit() else "GL_" + suffix
         groups.append((name, re.findall(r'query\("(\w+)", user\)', m.group(0))))
