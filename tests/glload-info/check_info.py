@@ -3,11 +3,13 @@
 
     check_info.py context CASE --info EXE --probe EXE --groups FILE
     check_info.py cli --info EXE
+    check_info.py cases
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
 glxinfo (the driver, through its own GLX context), and the group list the loader is made from.
-"cli" checks the command line and the failures glload-info must report.
+"cli" checks the command line and the failures glload-info must report. "cases" lists the
+kinds of context, one a line, for the build to make a test of each.
 """
 
 import argparse
@@ -248,12 +250,17 @@ def check_cli(info):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["context", "cli"])
+    parser.add_argument("mode", choices=["context", "cli", "cases"])
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
-    parser.add_argument("--info", required=True)
+    parser.add_argument("--info")
     parser.add_argument("--probe")
     parser.add_argument("--groups")
     options = parser.parse_args()
+    if options.mode == "cases":
+        print("\n".join(CASES))
+        return 0
+    if not options.info:
+        parser.error("--info is needed")
     if options.mode == "context":
         check_context(options.case, options.info, options.probe, options.groups)
     else:
