@@ -1,5 +1,6 @@
-// The screenshot program on the real gridlet: the picture it saves and what it says; and how it
-// fails, on bad command lines, programs that are not gridlet and one that ignores escape.
+// The screenshot program on the real gridlet: the picture it saves and what it says; gridlet's
+// own end when it ends before its grid; and how it fails, on bad command lines, programs that are
+// not gridlet and one that ignores escape.
 
 #include "case_name.h"
 #include "grid_run.h"
@@ -140,12 +141,50 @@ INSTANTIATE_TEST_SUITE_P(
             "not_a_program",
             {"/nonexistent/gridlet"},
             125,
-            "gridlet_screenshot: cannot run /nonexistent/gridlet: No such file or directory"},
-        FailureCase{"ends_before_its_grid",
-                    {"false"},
-                    125,
-                    R"(gridlet_screenshot: gridlet ended \(exit 1\) before its grid showed)"}),
+            "gridlet_screenshot: cannot run /nonexistent/gridlet: No such file or directory"}),
     case_name);
+
+// A command that ends before it shows a grid, gridlet's switches or another program.
+struct EarlyEnd {
+    const char *name;
+    std::vector<std::string> command;
+};
+
+void PrintTo(const EarlyEnd &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ScreenshotOfAnEarlyEnd : public ::testing::TestWithParam<EarlyEnd> {};
+
+// The program ends as the command itself ends in a shell: the same status, the same output and
+// nothing more, and no picture.
+TEST_P(ScreenshotOfAnEarlyEnd, EndsAsTheCommandDoesAlone) {
+    const std::vector<std::string> &command = GetParam().command;
+    Process::Options no_display;
+    no_display.environment.unset = {"DISPLAY"};
+    Process alone(command, no_display);
+    const std::optional<ExitStatus> alone_status = alone.wait_for_exit();
+    ASSERT_TRUE(alone_status) << "the command alone still runs";
+
+    const ScreenshotRun run(command);
+    EXPECT_TRUE(run.status.exited_with(alone_status->shell_status()))
+        << run.status.describe() << ", alone " << alone_status->describe();
+    EXPECT_EQ(alone.stdout_text(), run.process->stdout_text());
+    EXPECT_EQ(alone.stderr_text(), run.process->stderr_text());
+    EXPECT_FALSE(std::filesystem::exists(run.output));
+}
+
+const EarlyEnd early_ends[] = {
+    {"help", {GRIDLET_BINARY, "-h"}},
+    {"help_after_a_switch", {GRIDLET_BINARY, "-b", "-h"}},
+    {"unknown_switch", {GRIDLET_BINARY, "-x"}},
+    {"unknown_switch_in_a_cluster", {GRIDLET_BINARY, "-bx"}},
+    {"writes_and_fails", {"sh", "-c", "echo out; echo err >&2; exit 3"}},
+    {"ended_by_a_signal", {"sh", "-c", "echo out; kill -USR1 $$"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScreenshotOfAnEarlyEnd, ::testing::ValuesIn(early_ends),
+                         case_name);
 
 // Four windows with the grid's titles that answer pings but ignore escape, in place of gridlet.
 TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
