@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-// Xlib's own, declared here so that tests do not get Xlib's macros (no_window, Bool, Status...).
+// Xlib's own, declared here so that tests do not get Xlib's macros (None, Bool, Status, ...);
+// no_window below stands for None.
 struct _XDisplay;
 
 namespace gridlet::test {
