@@ -228,6 +228,12 @@ def check_cli(info):
               f"{getattr(result, stream)!r}")
         if status != 0:
             check(result.stdout == "", f"{shown}: wrote to stdout on failure: {result.stdout!r}")
+        if status == 1:
+            # GLFW's own words, which say why, come before the line that says what failed.
+            lines = result.stderr.splitlines()
+            check(len(lines) >= 2 and text in lines[-1] and
+                  all(line.startswith("glload-info: GLFW: ") for line in lines[:-1]),
+                  f"{shown}: stderr is not GLFW's errors, then the failure: {result.stderr!r}")
 
     # Output that cannot be written, to a full device or a closed stdout: one error line, and
     # failure.

@@ -1,6 +1,6 @@
 // The screenshot program on the real gridlet: the picture it saves and what it says; gridlet's
-// own end when it ends before its grid; and how it fails, on bad command lines, programs that are
-// not gridlet and one that ignores escape.
+// own end when it ends before its grid; how it fails, on bad command lines, programs that are
+// not gridlet and one that ignores escape; and what its death leaves behind.
 
 #include "case_name.h"
 #include "grid_run.h"
@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -205,6 +208,68 @@ TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(.* ended with status 143\.)")))
         << lines[0];
     EXPECT_EQ("PNG", read_picture(run.output).format);
+}
+
+// What /proc says of a process: its name, state and parent; an empty name once it is gone.
+struct ProcessEntry {
+    std::string name;
+    char state = 0;
+    pid_t parent = 0;
+};
+
+ProcessEntry entry_of(pid_t pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses of its own.
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos)
+        return {};
+    ProcessEntry entry;
+    entry.name = stat.substr(open + 1, close - open - 1);
+    std::istringstream rest(stat.substr(close + 1));
+    rest >> entry.state >> entry.parent;
+    return entry;
+}
+
+// pid's children with their names.
+std::map<pid_t, std::string> children_of(pid_t pid) {
+    std::map<pid_t, std::string> children;
+    DIR *proc = opendir("/proc");
+    while (dirent *d = proc ? readdir(proc) : nullptr) {
+        const pid_t candidate = static_cast<pid_t>(std::atol(d->d_name));
+        if (candidate > 0) {
+            const ProcessEntry entry = entry_of(candidate);
+            if (entry.parent == pid && !entry.name.empty())
+                children.emplace(candidate, entry.name);
+        }
+    }
+    if (proc)
+        closedir(proc);
+    return children;
+}
+
+// Killed outright, as a runner's timeout kills it, the program takes its X server, its window
+// manager and the command it runs with it.
+TEST(ScreenshotKilled, LeavesNothingOfItsRunBehind) {
+    const TempDir dir("killed");
+    Process screenshot({SCREENSHOT_PROGRAM, dir.file("grid.png"), "sleep", "60"});
+    std::map<pid_t, std::string> children;
+    // The command starts last, once the server and the window manager run.
+    const bool started = poll_until([&] {
+        children = children_of(screenshot.pid());
+        return children.size() == 3 &&
+               std::any_of(children.begin(), children.end(),
+                           [](const auto &child) { return child.second == "sleep"; });
+    });
+    ASSERT_TRUE(started) << children.size() << " children";
+    screenshot.kill(SIGKILL);
+    ASSERT_TRUE(screenshot.wait_for_exit());
+    for (const auto &[pid, name] : children) {
+        // Gone, or dead and waiting for its new parent to reap it.
+        EXPECT_TRUE(poll_until([&, pid = pid, name = name] {
+            const ProcessEntry entry = entry_of(pid);
+            return entry.name != name || entry.state == 'Z';
+        })) << name << " (" << pid << ") still runs";
+    }
 }
 
 } // namespace
