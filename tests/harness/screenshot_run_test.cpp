@@ -265,10 +265,11 @@ TEST(ScreenshotKilled, LeavesNothingOfItsRunBehind) {
     ASSERT_TRUE(screenshot.wait_for_exit());
     for (const auto &[pid, name] : children) {
         // Gone, or dead and waiting for its new parent to reap it.
-        EXPECT_TRUE(poll_until([&, pid = pid, name = name] {
+        const bool ended = poll_until([&, pid = pid, name = name] {
             const ProcessEntry entry = entry_of(pid);
             return entry.name != name || entry.state == 'Z';
-        })) << name << " (" << pid << ") still runs";
+        });
+        EXPECT_TRUE(ended) << name << " (" << pid << ") still runs";
     }
 }
 
