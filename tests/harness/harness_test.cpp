@@ -1,6 +1,6 @@
-// The harness against real clients: shells for Process, and a plain Xlib window whose own
-// report of what it received is compared with what the harness claims to have done; and the
-// check of the program's stderr that the program's tests share.
+// The harness against real clients: shells for Process, xdpyinfo through the relay, and a plain
+// Xlib window whose own report of what it received is compared with what the harness claims to
+// have done; and the check of the program's stderr that the program's tests share.
 
 #include "case_name.h"
 #include "grid_run.h"
