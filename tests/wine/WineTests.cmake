@@ -49,8 +49,10 @@ add_test(NAME wine.server_start
     COMMAND ${GRIDLET_WINE_RUN} --serve ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
 add_test(NAME wine.server_end
     COMMAND ${GRIDLET_WINE_RUN} --end ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
-set_tests_properties(wine.server_start PROPERTIES FIXTURES_SETUP ${GRIDLET_WINE_FIXTURE} TIMEOUT 60)
-set_tests_properties(wine.server_end PROPERTIES FIXTURES_CLEANUP ${GRIDLET_WINE_FIXTURE} TIMEOUT 60)
+set_tests_properties(wine.server_start PROPERTIES
+    FIXTURES_SETUP ${GRIDLET_WINE_FIXTURE} LABELS wine TIMEOUT 60)
+set_tests_properties(wine.server_end PROPERTIES
+    FIXTURES_CLEANUP ${GRIDLET_WINE_FIXTURE} LABELS wine TIMEOUT 60)
 
 # Every case of the test program target, as a test of its own run under Wine in the test run's
 # server; with XVFB, each on an X server of its own.
