@@ -29,13 +29,22 @@ set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
 #   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
 #                       Windows-only ones on Windows alone
 #   <prefix>_HEADERS    the public headers among the made files
+# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
 function(_glload_core_files core prefix)
-    file(STRINGS ${core}/files.txt lines REGEX "^[a-z]")
+    set(section "${ARGV2}")
+    file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
     foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
         set(${kind} "")
     endforeach()
+    set(current "")
     foreach(line IN LISTS lines)
+        if(line MATCHES "^\\[([a-z]+)\\]")
+            set(current ${CMAKE_MATCH_1})
+            continue()
+        elseif(NOT current STREQUAL section)
+            continue()
+        endif()
         string(REGEX MATCHALL "[^ \t]+" fields "${line}")
         list(GET fields 0 kind)
         list(GET fields 1 path)
