@@ -103,18 +103,19 @@ def values(reg, sel):
     index = {c: i for i, c in enumerate(commands)}
     signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
     slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
+    api = sel.api.interface  # GLLOAD_API
     usual = commands if sel.api.usual_names_for_versions else \
         sorted({c for g in extensions for c in g.commands})
     return dict(api_values(sel, index), **{
         # gl_loader.h
-        "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
+        "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": required_types(reg, sel),
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"GLLOAD_API void {g.loader}(GlUserProcQuery query, void *user);"
+        "group_loaders": [f"{api} void {g.loader}(GlUserProcQuery query, void *user);"
                           for g in sel.groups],
-        "slots": [f"GLLOAD_API extern GlProc_{c} {slot}{c};" for c in commands],
+        "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
         # gl.h
         "usual_names": [f"#define {c} {slot}{c}" for c in usual],
         # gl_introspect.h

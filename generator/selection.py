@@ -130,7 +130,7 @@ def group_requires(reg, sel, group, tag):
              for e in req.findall(tag)]
     if not group.is_extension:
         names = [n for n in names if n not in sel.removed or sel.removed[n] < group.version]
-    return names
+    return [n for n in names if n not in sel.api.misdeclared]
 
 
 def required_enums(reg, sel):
