@@ -49,7 +49,10 @@ set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
 #   <prefix>_HEADERS    the public headers among the made files
 # of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
 function(_glload_core_files core prefix)
-    set(section "${ARGV2}")
+    set(section "")
+    if(ARGC GREATER 2) # ARGV2 past the arguments given would be the caller's
+        set(section "${ARGV2}")
+    endif()
     file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
     foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)

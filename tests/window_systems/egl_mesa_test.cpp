@@ -5,15 +5,16 @@
 // a query, returns 0 and finds no extension. Each case runs in a child process of its own, so
 // that its slots start null.
 
-#include <glload/egl_introspect.h>
 #include "case_name.h"
 #include "check_groups.h"
 #include "mesa_child.h"
 #include "xserver.h"
 
-#include <X11/Xlib.h>
-
 #include <gtest/gtest.h>
+
+// After GoogleTest, whose names Xlib's macros (None, Bool) would otherwise meet.
+#include <X11/Xlib.h>
+#include <glload/egl_introspect.h>
 
 #include <memory>
 
@@ -23,7 +24,11 @@ namespace {
 const CommandTable egl_table = {egl_groups, GLLOAD_EGL_GROUP_COUNT, egl_command_names,
                                 GLLOAD_EGL_COMMAND_COUNT, egl_slot_value};
 
-enum class Target { client, x11, surfaceless, x11_not_initialized };
+enum void PrintTo(const LoadCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Target { client, x11, surfaceless, x11_not_initialized };
 
 struct LoadCase {
     const char *name;

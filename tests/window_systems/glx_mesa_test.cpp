@@ -5,15 +5,15 @@
 // no query, the load returns 0 and sets no flag. Each case runs in a child process of its own,
 // so that its slots start null.
 
-#include <glload/glx_introspect.h>
 #include "case_name.h"
 #include "check_groups.h"
 #include "mesa_child.h"
 #include "xserver.h"
 
-#include <X11/Xlib.h>
-
 #include <gtest/gtest.h>
+
+// After GoogleTest, whose names Xlib's macros (None, Bool) would otherwise meet.
+#include <glload/glx_introspect.h>
 
 #include <string>
 #include <vector>
@@ -37,6 +37,10 @@ const LoadCase cases[] = {
     {"no_display", {}, false, true},
     {"no_query", {}, true, false},
 };
+
+void PrintTo(const LoadCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class GlxLoad : public testing::TestWithParam<LoadCase> {};
 
