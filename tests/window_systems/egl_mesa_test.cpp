@@ -24,11 +24,7 @@ namespace {
 const CommandTable egl_table = {egl_groups, GLLOAD_EGL_GROUP_COUNT, egl_command_names,
                                 GLLOAD_EGL_COMMAND_COUNT, egl_slot_value};
 
-enum void PrintTo(const LoadCase &c, std::ostream *os) {
-    *os << c.name;
-}
-
-class Target { client, x11, surfaceless, x11_not_initialized };
+enum class Target { client, x11, surfaceless, x11_not_initialized };
 
 struct LoadCase {
     const char *name;
@@ -44,6 +40,10 @@ const LoadCase cases[] = {
     {"display_not_initialized", Target::x11_not_initialized, true, false},
     {"no_query", Target::client, false, false},
 };
+
+void PrintTo(const LoadCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class EglLoad : public testing::TestWithParam<LoadCase> {};
 
