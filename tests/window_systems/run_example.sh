@@ -13,6 +13,8 @@ done
 shift
 out=$("$@")
 status=$?
+# A Windows program's lines end in carriage returns too.
+out=$(printf '%s\n' "$out" | tr -d '\r')
 printf '%s\n' "$out"
 [ "$status" -eq 0 ] || { echo "FAIL: $1 exited $status"; exit 1; }
 while IFS= read -r pattern; do
