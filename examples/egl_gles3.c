@@ -54,7 +54,8 @@ int main(void) {
     if (x_display)
         display = eglGetPlatformDisplayEXT(EGL_PLATFORM_X11_KHR, x_display, NULL);
     else if (egl_has_MESA_platform_surfaceless)
-        display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
+        display =
+            eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, NULL, NULL))
         return fail("no EGL display of the X11 or the surfaceless platform");
     const int egl = egl_load(display, query);
@@ -65,9 +66,17 @@ int main(void) {
     if (!egl_has_1_5)
         return fail("the display offers no EGL 1.5");
 
-    const EGLint config_attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
-                                        EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                        EGL_BLUE_SIZE, 8, EGL_NONE};
+    const EGLint config_attributes[] = {EGL_RENDERABLE_TYPE,
+                                        EGL_OPENGL_ES3_BIT,
+                                        EGL_SURFACE_TYPE,
+                                        EGL_PBUFFER_BIT,
+                                        EGL_RED_SIZE,
+                                        8,
+                                        EGL_GREEN_SIZE,
+                                        8,
+                                        EGL_BLUE_SIZE,
+                                        8,
+                                        EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(display, config_attributes, &config, 1, &count) || count == 0)
@@ -97,11 +106,11 @@ int main(void) {
 
     if (egl_has_KHR_fence_sync) {
         const EGLSyncKHR fence = eglCreateSyncKHR(display, EGL_SYNC_FENCE_KHR, NULL);
-        const EGLint waited = fence != EGL_NO_SYNC_KHR
-                                  ? eglClientWaitSyncKHR(display, fence,
-                                                         EGL_SYNC_FLUSH_COMMANDS_BIT_KHR,
-                                                         EGL_FOREVER_KHR)
-                                  : EGL_FALSE;
+        const EGLint waited =
+            fence != EGL_NO_SYNC_KHR
+                ? eglClientWaitSyncKHR(display, fence, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR,
+                                       EGL_FOREVER_KHR)
+                : EGL_FALSE;
         printf("fence %s\n", waited == EGL_CONDITION_SATISFIED_KHR ? "signalled" : "not signalled");
         if (fence != EGL_NO_SYNC_KHR)
             eglDestroySyncKHR(display, fence);

@@ -47,14 +47,26 @@ int main(void) {
     const int glx = glx_load(display, screen, query);
     printf("GLX %d.%d: GLX_ARB_create_context=%d GLX_ARB_create_context_profile=%d "
            "GLX_EXT_swap_control=%d GLX_MESA_swap_control=%d\n",
-           glx / 10000, glx % 10000, glx_has_ARB_create_context,
-           glx_has_ARB_create_context_profile, glx_has_EXT_swap_control, glx_has_MESA_swap_control);
+           glx / 10000, glx % 10000, glx_has_ARB_create_context, glx_has_ARB_create_context_profile,
+           glx_has_EXT_swap_control, glx_has_MESA_swap_control);
     if (!glx_has_1_3 || !glx_has_ARB_create_context || !glx_has_ARB_create_context_profile)
         return fail("the display offers no GLX 1.3 with GLX_ARB_create_context_profile");
 
-    const int config_attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
-                                     GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True,
-                                     GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+    const int config_attributes[] = {GLX_X_RENDERABLE,
+                                     True,
+                                     GLX_DRAWABLE_TYPE,
+                                     GLX_WINDOW_BIT,
+                                     GLX_RENDER_TYPE,
+                                     GLX_RGBA_BIT,
+                                     GLX_DOUBLEBUFFER,
+                                     True,
+                                     GLX_RED_SIZE,
+                                     8,
+                                     GLX_GREEN_SIZE,
+                                     8,
+                                     GLX_BLUE_SIZE,
+                                     8,
+                                     None};
     int count = 0;
     GLXFBConfig *configs = glXChooseFBConfig(display, screen, config_attributes, &count);
     if (!configs || count == 0)
@@ -69,16 +81,19 @@ int main(void) {
     memset(&window_attributes, 0, sizeof window_attributes);
     window_attributes.colormap =
         XCreateColormap(display, RootWindow(display, screen), visual->visual, AllocNone);
-    const Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, 64, 64, 0,
-                                        visual->depth, InputOutput, visual->visual, CWColormap,
-                                        &window_attributes);
+    const Window window =
+        XCreateWindow(display, RootWindow(display, screen), 0, 0, 64, 64, 0, visual->depth,
+                      InputOutput, visual->visual, CWColormap, &window_attributes);
     XFree(visual);
     XMapWindow(display, window);
 
-    const int context_attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB, 3,
-                                      GLX_CONTEXT_MINOR_VERSION_ARB, 3,
+    const int context_attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
+                                      3,
+                                      GLX_CONTEXT_MINOR_VERSION_ARB,
+                                      3,
                                       GLX_CONTEXT_PROFILE_MASK_ARB,
-                                      GLX_CONTEXT_CORE_PROFILE_BIT_ARB, None};
+                                      GLX_CONTEXT_CORE_PROFILE_BIT_ARB,
+                                      None};
     const GLXContext context =
         glXCreateContextAttribsARB(display, config, NULL, True, context_attributes);
     if (!context || !glXMakeCurrent(display, window, context))

@@ -70,9 +70,17 @@ int main(void) {
 
     const HWND window = make_window();
     const HDC dc = window ? GetDC(window) : NULL;
-    const int format_attributes[] = {WGL_DRAW_TO_WINDOW_ARB, TRUE, WGL_SUPPORT_OPENGL_ARB, TRUE,
-                                     WGL_DOUBLE_BUFFER_ARB, TRUE, WGL_PIXEL_TYPE_ARB,
-                                     WGL_TYPE_RGBA_ARB, WGL_COLOR_BITS_ARB, 24, 0};
+    const int format_attributes[] = {WGL_DRAW_TO_WINDOW_ARB,
+                                     TRUE,
+                                     WGL_SUPPORT_OPENGL_ARB,
+                                     TRUE,
+                                     WGL_DOUBLE_BUFFER_ARB,
+                                     TRUE,
+                                     WGL_PIXEL_TYPE_ARB,
+                                     WGL_TYPE_RGBA_ARB,
+                                     WGL_COLOR_BITS_ARB,
+                                     24,
+                                     0};
     int format = 0;
     UINT count = 0;
     PIXELFORMATDESCRIPTOR format_chosen;
@@ -80,10 +88,13 @@ int main(void) {
         count == 0 || !DescribePixelFormat(dc, format, sizeof format_chosen, &format_chosen) ||
         !SetPixelFormat(dc, format, &format_chosen))
         return fail("wglChoosePixelFormatARB gives the window no pixel format");
-    const int context_attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 3,
-                                      WGL_CONTEXT_MINOR_VERSION_ARB, 3,
+    const int context_attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB,
+                                      3,
+                                      WGL_CONTEXT_MINOR_VERSION_ARB,
+                                      3,
                                       WGL_CONTEXT_PROFILE_MASK_ARB,
-                                      WGL_CONTEXT_CORE_PROFILE_BIT_ARB, 0};
+                                      WGL_CONTEXT_CORE_PROFILE_BIT_ARB,
+                                      0};
     const HGLRC context = wglCreateContextAttribsARB(dc, NULL, context_attributes);
     if (!context || !wgl_slot_wglMakeCurrent(dc, context))
         return fail("cannot make an OpenGL 3.3 core-profile context current");

@@ -12,8 +12,8 @@ struct GLFWwindow;
 namespace glload_info {
 
 struct WindowSystemReport {
-    std::string api;         // "GLX" or "EGL"
-    int load_result = 0;     // what glx_load or egl_load returned
+    std::string api;                                     // "GLX" or "EGL"
+    int load_result = 0;                                 // what glx_load or egl_load returned
     std::vector<std::pair<std::string, int>> features;   // "1.4", flag
     std::vector<std::pair<std::string, int>> extensions; // "GLX_ARB_create_context", flag
 };

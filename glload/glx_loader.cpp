@@ -35,8 +35,8 @@ int glx_load_user(Display *display, int screen, GlUserProcQuery query, void *use
 
     // GLX 1.1 brought the extension string; a display's string is the extensions that both its
     // server and the client library support.
-    const auto query_extensions = reinterpret_cast<QueryExtensionsString>(
-        query("glXQueryExtensionsString", user));
+    const auto query_extensions =
+        reinterpret_cast<QueryExtensionsString>(query("glXQueryExtensionsString", user));
     const char *list = query_extensions ? query_extensions(display, screen) : nullptr;
     glload::load_extensions(glx_selection, list, nullptr, query, user);
     return list ? version : 0;

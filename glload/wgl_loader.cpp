@@ -21,8 +21,8 @@ using GetExtensionsStringEXT = const char *(WINAPI *)(void);
 // The current context's WGL extensions, or null: WGL_ARB_extensions_string, else the older
 // WGL_EXT_extensions_string. Both are reached through wglGetProcAddress, which needs a context.
 const char *extension_string(HDC dc, GlUserProcQuery query, void *user) {
-    if (const auto arb = reinterpret_cast<GetExtensionsStringARB>(
-            query("wglGetExtensionsStringARB", user))) {
+    if (const auto arb =
+            reinterpret_cast<GetExtensionsStringARB>(query("wglGetExtensionsStringARB", user))) {
         if (const char *list = arb(dc))
             return list;
     }

@@ -21,7 +21,8 @@ DriverReport egl_report(void *display) {
     report.extensions = words_of(list);
     // A display's load sees the client's extensions beside its own.
     if (display != EGL_NO_DISPLAY) {
-        const std::set<std::string> client = words_of(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS));
+        const std::set<std::string> client =
+            words_of(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS));
         report.extensions.insert(client.begin(), client.end());
     }
     return report;

@@ -57,8 +57,8 @@ TEST_P(GlxLoad, AgreesWithWhatLibGLReports) {
         const bool loads = c.server_arguments.empty() && c.with_display && c.with_query;
         EXPECT_EQ(report.ok, loads) << "the case is not the one its name says";
 
-        const int packed =
-            glx_load(c.with_display ? display : nullptr, screen, c.with_query ? glx_query : nullptr);
+        const int packed = glx_load(c.with_display ? display : nullptr, screen,
+                                    c.with_query ? glx_query : nullptr);
         EXPECT_EQ(packed, loads ? report.major * 10000 + report.minor : 0);
         const Found found = expect_load_agrees(glx_table, report, glx_query);
         if (loads) {

@@ -26,8 +26,8 @@ const CommandTable wgl_table = {wgl_groups, GLLOAD_WGL_GROUP_COUNT, wgl_command_
 DriverReport driver_report() {
     DriverReport report;
     report.major = 1;
-    const auto extensions = reinterpret_cast<GetExtensionsString>(
-        driver_address("wglGetExtensionsStringARB"));
+    const auto extensions =
+        reinterpret_cast<GetExtensionsString>(driver_address("wglGetExtensionsStringARB"));
     const char *list = extensions ? extensions(wglGetCurrentDC()) : nullptr;
     report.ok = list != nullptr;
     report.extensions = words_of(list);
