@@ -6,6 +6,7 @@
 
 #include <glload/gl_loader.h>
 #include "frame_request.h"
+#include "position_hints.h"
 #include "report.h"
 #include "switches.h"
 
@@ -69,25 +70,32 @@ GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
         gl_slot_glClearColor(grid_colors[i][0], grid_colors[i][1], grid_colors[i][2], 1.0f);
 
     // Each window is spaced by its own frame, read while it is hidden. Only a decorated
-    // window's frame is asked of the window manager; one that does not answer leaves the frame
-    // unknown, and the window is placed as if it had none.
+    // window's frame is asked of the window manager; one that does not report it leaves the
+    // frame unknown, and the window is placed as if it had none.
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
-    if (!switches.decorated || gridlet::frame_request_answered(window)) {
+    const gridlet::FrameReport report =
+        switches.decorated ? gridlet::request_frame(window) : gridlet::FrameReport::readable;
+    if (report == gridlet::FrameReport::readable) {
         glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
     } else {
+        const char *const why = report == gridlet::FrameReport::unanswered
+                                    ? "did not report the frame of \"%s\" in time"
+                                    : "does not report the frame of \"%s\" before it is shown";
+        char reason[128];
+        snprintf(reason, sizeof reason, why, grid_titles[i]);
         char description[256];
         snprintf(description, sizeof description,
-                 "The window manager did not report the frame of \"%s\" in time; it is placed "
-                 "as if it had none",
-                 grid_titles[i]);
+                 "The window manager %s; it is placed as if it had none", reason);
         gridlet::report_error(description);
     }
     const int x = grid_margin + (i & 1) * (grid_size + left + right);
     const int y = grid_margin + (i >> 1) * (grid_size + top + bottom);
     glfwSetWindowPos(window, x, y);
+    // So that a window manager that would have the user place it puts it there itself.
+    gridlet::mark_position_specified(window, x, y);
     return window;
 }
 

@@ -96,10 +96,11 @@ Lines operator+(Lines lines, const Lines &more) {
 
 // What the program's own frame request meets before it reads a decorated window's frame.
 enum class FrameRequest {
-    not_x11,    // the display is not X11
-    not_listed, // no window manager lists the request as supported
-    answered,   // the window manager answers it
-    unanswered, // it lists the request but never answers: the frame is not read
+    not_x11,     // the display is not X11
+    not_listed,  // no window manager lists the request as supported
+    answered,    // the window manager answers it
+    unanswered,  // it lists the request but never answers: the frame is not read
+    not_offered, // a window manager runs and does not list the request: the frame is not read
 };
 
 // What start-up looks like for one set of switches and window-system answers.
@@ -110,6 +111,7 @@ struct Startup {
     std::array<Point, 4> positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
     bool clear_color = true; // false where glClearColor cannot be resolved
     FrameRequest frame_request = FrameRequest::not_x11;
+    bool x11 = false; // the display is X11, so the position hints reach the window
 };
 
 // The native calls of the frame request, for decorated windows only, and the frame size that
@@ -130,9 +132,18 @@ Lines frame_size(int index, const Startup &start) {
         return Lines{"glfwGetX11Display -> display",
                      "glfwGetX11Window " + w(index) + " -> window"} +
                read;
+    case FrameRequest::not_offered:
+        return {"glfwGetX11Display -> display"};
     case FrameRequest::unanswered:
         break;
     }
+    return {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
+}
+
+// The native calls that mark the window's position as specified, after it is set.
+Lines position_hints(int index, const Startup &start) {
+    if (!start.x11)
+        return {"glfwGetX11Display -> null"};
     return {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
 }
 
@@ -162,6 +173,7 @@ Lines window_setup(int index, const Startup &start) {
     lines += frame_size(index, start);
     lines +=
         {"glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
+    lines += position_hints(index, start);
     return lines;
 }
 
@@ -280,6 +292,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w0 0.949999988 0.319999993 0.109999999 1",
             "glfwGetWindowFrameSize w0 -> 8 31 8 8",
             "glfwSetWindowPos w0 100 100",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Green\" null null -> w1",
             "glfwSetKeyCallback w1 fn",
@@ -288,6 +301,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w1 0.5 0.800000012 0.159999996 1",
             "glfwGetWindowFrameSize w1 -> 8 31 8 8",
             "glfwSetWindowPos w1 316 100",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Blue\" null null -> w2",
             "glfwSetKeyCallback w2 fn",
@@ -296,6 +310,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w2 0 0.680000007 0.939999998 1",
             "glfwGetWindowFrameSize w2 -> 8 31 8 8",
             "glfwSetWindowPos w2 100 339",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Yellow\" null null -> w3",
             "glfwSetKeyCallback w3 fn",
@@ -304,6 +319,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w3 0.980000019 0.74000001 0.0399999991 1",
             "glfwGetWindowFrameSize w3 -> 8 31 8 8",
             "glfwSetWindowPos w3 316 339",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w0",
             "glfwShowWindow w1",
             "glfwShowWindow w2",
@@ -576,6 +592,7 @@ INSTANTIATE_TEST_SUITE_P(
 enum class Manager {
     none,          // no window manager: nothing lists the request
     never_answers, // the root lists the request as supported, and nobody answers it
+    not_listing,   // a client manages the screen (redirects the root) and lists nothing
     openbox,       // a real window manager, which answers
 };
 
@@ -600,6 +617,13 @@ void claim_frame_requests_are_answered(gridlet::test::XClient &x) {
     x.sync();
 }
 
+// What a window manager without the request leaves: the root's children redirected to it, and
+// no _NET_SUPPORTED.
+void manage_without_listing(gridlet::test::XClient &x) {
+    XSelectInput(x.display(), x.root(), SubstructureRedirectMask);
+    x.sync();
+}
+
 class FrameRequestRun : public ::testing::TestWithParam<FrameRequestCase> {};
 
 TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
@@ -611,19 +635,26 @@ TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
         wm = std::make_unique<gridlet::test::WindowManager>(server.display());
     if (c.manager == Manager::never_answers)
         claim_frame_requests_are_answered(x);
+    if (c.manager == Manager::not_listing)
+        manage_without_listing(x);
 
     Startup start;
     start.decorated = c.args.empty() ? 0 : 1;
     start.frame_request = c.request;
+    start.x11 = true;
     start.frames = {{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}};
     start.positions = {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}};
     std::string err;
-    if (c.request == FrameRequest::unanswered) {
+    if (c.request == FrameRequest::unanswered || c.request == FrameRequest::not_offered) {
         // The frames GLFW would report are never asked for: every window is placed frameless.
         start.positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
+        const std::string why =
+            c.request == FrameRequest::unanswered ? "\" in time" : "\" before it is shown";
         for (const gridlet::test::GridWindow &window : grid)
-            err += "Error: The window manager did not report the frame of \"" +
-                   std::string(window.title) + "\" in time; it is placed as if it had none\n";
+            err += "Error: The window manager " +
+                   std::string(c.request == FrameRequest::unanswered ? "did" : "does") +
+                   " not report the frame of \"" + window.title + why +
+                   "; it is placed as if it had none\n";
     }
     const std::string frames =
         "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n";
@@ -639,9 +670,12 @@ INSTANTIATE_TEST_SUITE_P(
         FrameRequestCase{"answered", {"-b"}, Manager::openbox, FrameRequest::answered},
         FrameRequestCase{
             "never_answered", {"-b"}, Manager::never_answers, FrameRequest::unanswered},
+        FrameRequestCase{"not_offered", {"-b"}, Manager::not_listing, FrameRequest::not_offered},
         // An undecorated window's frame is read at once, as the window manager is not asked.
         FrameRequestCase{
-            "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11}),
+            "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11},
+        FrameRequestCase{
+            "not_offered_undecorated", {}, Manager::not_listing, FrameRequest::not_x11}),
     case_name);
 
 } // namespace
