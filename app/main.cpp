@@ -118,11 +118,12 @@ int redraw(GLFWwindow *const *windows) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const gridlet::Switches switches = gridlet::read_switches(argc, argv);
-
-    // A write to an X server that has gone away must fail as a write, so that Xlib reports the
-    // lost connection and ends the program, instead of SIGPIPE ending it without a word.
+    // A write to a closed pipe must fail as a write, so that the program says what was lost
+    // instead of SIGPIPE ending it without a word: the usage text on a pipe nobody reads is an
+    // error line and status 1, and an X server that has gone away is Xlib's report.
     signal(SIGPIPE, SIG_IGN);
+
+    const gridlet::Switches switches = gridlet::read_switches(argc, argv);
 
     // Installed first so that errors raised while GLFW initialises are shown too.
     glfwSetErrorCallback(on_error);
