@@ -1,27 +1,66 @@
 # glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE core|compatibility]
-#                   [EXTENSIONS <GL_name>...])
+#                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...])
 #
 # Generates, at build time, a glload loader for that selection of OpenGL or OpenGL ES and builds
 # it as the static library <target>. Code linked with it includes <glload/gl_loader.h> (the
 # slots gl_slot_glX and flags gl_has_M_m, gl_has_<extension>), <glload/gl.h> (the usual names)
 # and, for tools, <glload/gl_introspect.h>, all of that selection. OpenGL defaults to the
-# compatibility profile; extensions are detected and loaded in the order given. The target's
-# property GLLOAD_DIR names the directory of the generated files (headers under include/).
+# compatibility profile; extensions are detected and loaded in the order given. Each ADD loads
+# one more command with a group of the selection (GL_ARB_multisample:glSampleCoverage). The
+# target's property GLLOAD_DIR names the directory of the generated files (headers under
+# include/).
 #
 # Needs Python 3 and the Khronos registry gl.xml: GLLOAD_REGISTRY, by default Debian's
 # khronos-api at /usr/share/khronos-api/gl.xml. Neither is looked for unless this is called.
 #
-# Whoever includes this file first sets the global property GLLOAD_GENERATOR to gen_glload.py:
-# generator/gen_glload.py in the source tree, generator/tools/gen_glload.py in an installed
-# package. Either way the glload/ sources it copies are beside the script's folder.
+# Whoever includes this file first sets two global properties: GLLOAD_GENERATOR, the path of
+# gen_glload.py, and GLLOAD_CORE, the folder of the loader's core (its manifest files.txt, the
+# core's sources and the templates), in the source tree as in an installed package.
 include_guard(GLOBAL)
 
 set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
     "The Khronos OpenGL registry (gl.xml) that glload_add_loader generates loaders from")
 
+# Reads the manifest <core>/files.txt, the one list of the loader's files, into lists of paths
+# relative to <core>, set in the caller's scope:
+#   <prefix>_COPIED     the core's files, which every selection's folder holds a copy of
+#   <prefix>_TEMPLATES  the templates of the generated files
+#   <prefix>_MADE       the files the templates make, in a selection's folder
+#   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
+#                       Windows-only ones on Windows alone
+#   <prefix>_HEADERS    the public headers among the made files
+function(_glload_core_files core prefix)
+    file(STRINGS ${core}/files.txt lines REGEX "^[a-z]")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
+    foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
+        set(${kind} "")
+    endforeach()
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "[^ \t]+" fields "${line}")
+        list(GET fields 0 kind)
+        list(GET fields 1 path)
+        if(kind STREQUAL "template")
+            list(APPEND TEMPLATES ${path})
+            list(GET fields 2 path)
+            list(APPEND MADE ${path})
+            if(path MATCHES "^include/")
+                list(APPEND HEADERS ${path})
+            endif()
+        else()
+            list(APPEND COPIED ${path})
+        endif()
+        if(path MATCHES "\\.cpp$" AND (WIN32 OR NOT kind STREQUAL "windows"))
+            list(APPEND SOURCES ${path})
+        endif()
+    endforeach()
+    foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
+        set(${prefix}_${kind} ${${kind}} PARENT_SCOPE)
+    endforeach()
+endfunction()
+
 function(glload_add_loader target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "API;VERSION;PROFILE" "EXTENSIONS")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...])")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "API;VERSION;PROFILE" "EXTENSIONS;ADD")
+    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...])")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
@@ -35,11 +74,11 @@ function(glload_add_loader target)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
     endif()
     get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
-    if(NOT EXISTS "${generator}")
-        message(FATAL_ERROR "glload_add_loader: the generator is missing: ${generator}")
+    get_property(core GLOBAL PROPERTY GLLOAD_CORE)
+    if(NOT EXISTS "${generator}" OR NOT EXISTS "${core}/files.txt")
+        message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
+            "${generator}, ${core}")
     endif()
-    cmake_path(GET generator PARENT_PATH root)
-    cmake_path(GET root PARENT_PATH root)
     if(NOT EXISTS "${GLLOAD_REGISTRY}")
         message(FATAL_ERROR "glload_add_loader: no registry at '${GLLOAD_REGISTRY}': install "
             "Debian's khronos-api or set GLLOAD_REGISTRY to a gl.xml")
@@ -50,13 +89,8 @@ function(glload_add_loader target)
     endif()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
-    set(headers ${out}/include/glload/gl_loader.h ${out}/include/glload/gl.h
-        ${out}/include/glload/gl_introspect.h)
-    set(sources ${out}/gl_loader.cpp ${out}/gl_slots.cpp ${out}/gl_introspect.cpp
-        ${out}/gl_selection.h ${out}/gl_heap.h)
-    set(windows_sources ${out}/gl_wgl.cpp ${out}/gl_wgl.h)
     set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
-        --registry ${GLLOAD_REGISTRY} --out ${out})
+        --registry ${GLLOAD_REGISTRY} --core ${core} --out ${out})
     if(DEFINED arg_PROFILE)
         list(APPEND command --profile ${arg_PROFILE})
     endif()
@@ -67,19 +101,28 @@ function(glload_add_loader target)
         list(JOIN arg_EXTENSIONS " " extensions)
         string(APPEND what " with ${extensions}")
     endif()
-    # The copied core and the headers' frames are inputs as much as the registry is.
-    add_custom_command(OUTPUT ${headers} ${sources} ${windows_sources}
+    foreach(addition IN LISTS arg_ADD)
+        list(APPEND command --add ${addition})
+    endforeach()
+
+    # The generator's modules, the core and its templates are inputs as much as the registry is.
+    _glload_core_files(${core} files)
+    cmake_path(GET generator PARENT_PATH generator_dir)
+    file(GLOB generator_modules ${generator_dir}/*.py)
+    set(inputs ${files_COPIED} ${files_TEMPLATES})
+    list(TRANSFORM inputs PREPEND ${core}/)
+    set(outputs ${files_COPIED} ${files_MADE})
+    list(TRANSFORM outputs PREPEND ${out}/)
+    set(sources ${files_SOURCES})
+    list(TRANSFORM sources PREPEND ${out}/)
+    set(headers ${outputs})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    add_custom_command(OUTPUT ${outputs}
         COMMAND ${command}
-        DEPENDS ${generator} ${root}/glload/gl_loader.cpp ${root}/glload/gl_selection.h
-            ${root}/glload/gl_heap.h ${root}/glload/gl_wgl.cpp ${root}/glload/gl_wgl.h
-            ${root}/glload/include/glload/gl_loader.h
-            ${root}/glload/include/glload/gl_introspect.h ${GLLOAD_REGISTRY}
+        DEPENDS ${generator_modules} ${core}/files.txt ${inputs} ${GLLOAD_REGISTRY}
         COMMENT "Generating the glload loader ${target}: ${what}"
         VERBATIM)
 
-    if(WIN32)
-        list(APPEND sources ${windows_sources})
-    endif()
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${out}/include>)
     target_compile_features(${target} PRIVATE cxx_std_17)

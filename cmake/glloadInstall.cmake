@@ -5,6 +5,7 @@
 # once the glload target exists; the package files it configures go to glload-package/ in the
 # project's build tree.
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/glloadAddLoader.cmake) # the manifest's reader
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH glload_top)
 set(glload_source_dir ${glload_top}/glload)
@@ -19,39 +20,36 @@ install(TARGETS glload EXPORT glloadTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # gl_loader.h declares the loader; gl.h adds the usual command names; gl_introspect.h is the
 # command table for tools and tests.
-install(FILES
-    ${glload_source_dir}/include/glload/gl_loader.h
-    ${glload_source_dir}/include/glload/gl.h
-    ${glload_source_dir}/include/glload/gl_introspect.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glload)
+_glload_core_files(${glload_source_dir} glload_files)
+foreach(header IN LISTS glload_files_HEADERS)
+    cmake_path(GET header PARENT_PATH folder)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY include)
+    install(FILES ${glload_source_dir}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
 # The licence travels with the library, wherever it is installed or embedded; so does the text
 # of the registry's licence, which covers the generated declarations.
 install(FILES ${glload_top}/LICENSE ${glload_top}/LICENSES/Apache-2.0.txt
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/glload)
 
-# What glload_add_loader() needs in an installed tree: the generator with the core and the
-# headers' frames that it copies, laid out as in the source tree, beside the package files that
-# define the function (so whatever ships the CMake package ships them too).
-# glload_add_loader() runs the generator through the Python it finds, so it is no program here.
+# What glload_add_loader() needs in an installed tree, beside the package files that define it
+# (so whatever ships the CMake package ships them too): the generator's modules in generator/,
+# and in core/ the loader's core as its manifest lists it, with the templates. glload_add_loader()
+# runs the generator through the Python it finds, so it is no program here.
 set(glload_generator_dir "${glload_cmake_dir}/generator")
-install(FILES ${glload_top}/generator/gen_glload.py DESTINATION ${glload_generator_dir}/tools)
-install(FILES
-    ${glload_source_dir}/gl_loader.cpp
-    ${glload_source_dir}/gl_selection.h
-    ${glload_source_dir}/gl_heap.h
-    ${glload_source_dir}/gl_wgl.cpp
-    ${glload_source_dir}/gl_wgl.h
-    DESTINATION ${glload_generator_dir}/glload)
-install(FILES
-    ${glload_source_dir}/include/glload/gl_loader.h
-    ${glload_source_dir}/include/glload/gl_introspect.h
-    DESTINATION ${glload_generator_dir}/glload/include/glload)
+set(glload_core_dir "${glload_cmake_dir}/core")
+file(GLOB glload_generator_modules ${glload_top}/generator/*.py)
+install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
+install(FILES ${glload_source_dir}/files.txt DESTINATION ${glload_core_dir})
+foreach(file IN LISTS glload_files_COPIED glload_files_TEMPLATES)
+    cmake_path(GET file PARENT_PATH folder)
+    install(FILES ${glload_source_dir}/${file} DESTINATION ${glload_core_dir}/${folder})
+endforeach()
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/glloadConfig.cmake.in
     ${glload_package_build_dir}/glloadConfig.cmake
     INSTALL_DESTINATION ${glload_cmake_dir}
-    PATH_VARS glload_generator_dir)
+    PATH_VARS glload_generator_dir glload_core_dir)
 write_basic_package_version_file(${glload_package_build_dir}/glloadConfigVersion.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES

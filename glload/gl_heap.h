@@ -1,5 +1,6 @@
-// Inside the library: where extension detection takes its memory from. It is malloc and free;
-// the loader's tests put functions of their own here to make chosen allocations fail.
+// Inside the library: where extension detection takes its memory from, malloc and free. It is a
+// seam rather than direct calls so that the loader's tests can make chosen allocations fail,
+// which the real allocator does not do on demand; nothing else replaces it.
 #pragma once
 
 #include <cstddef>

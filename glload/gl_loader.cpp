@@ -64,7 +64,9 @@ bool has_word(const char *list, const char *name) {
     return false;
 }
 
-// Asks for the extensions one by one, copies the names, then looks each extension up.
+// Asks for the extensions one by one, then looks each of the selection's up. The names are
+// copied as they come: a name glGetStringi returns is the implementation's, and the loader keeps
+// no pointer into the implementation's strings across further GL calls.
 int detect_extensions_indexed(void) {
     const glload::GetStringi get_name = get_string_i();
     if (!get_name || !gl_slot_glGetIntegerv)

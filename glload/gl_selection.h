@@ -5,6 +5,9 @@
 
 #include <glload/gl_loader.h>
 
+#include <array>
+#include <cstddef>
+
 namespace glload {
 
 using GroupLoader = void (*)(GlUserProcQuery query, void *user);
@@ -23,8 +26,13 @@ struct ExtensionGroup {
     GroupLoader load;
 };
 
+// One of the slot table's arrays, as the core walks it; a selection without extensions has an
+// empty one, which a plain array cannot be.
 template <typename T>
 struct Range {
+    template <std::size_t N>
+    constexpr Range(const std::array<T, N> &items)
+        : first(items.data()), count(static_cast<int>(N)) {}
     const T *first;
     int count;
     const T *begin() const { return first; }

@@ -18,6 +18,7 @@ import unittest
 GENERATOR = None
 REGISTRY = "/usr/share/khronos-api/gl.xml"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CORE = os.path.join(ROOT, "glload")
 
 
 def run(*args):
@@ -46,7 +47,7 @@ class Generated:
     def __init__(self, args):
         self.dir = tempfile.mkdtemp(prefix="gen_glload_test.")
         atexit.register(shutil.rmtree, self.dir, True)
-        done = run(*args, "--registry", REGISTRY, "--out", self.dir)
+        done = run(*args, "--registry", REGISTRY, "--core", CORE, "--out", self.dir)
         if done.returncode != 0:
             raise AssertionError(f"{' '.join(args)} failed: {done.stderr}")
 
@@ -76,10 +77,24 @@ class BadSelections(unittest.TestCase):
             f.write("<registry><commands><command/></commands></registry>")
         self.a_file = os.path.join(self.work, "a_file")
         open(self.a_file, "w").close()
+        # Cores whose templates and generator disagree: one names a list the generator lacks,
+        # the other leaves out one it has.
+        self.cores = {}
+        for case, change in [("unknown", lambda text: text + "@no_such_list@\n"),
+                             ("unused", lambda text: text.replace("@usual_names@", ""))]:
+            core = self.cores[case] = os.path.join(self.work, f"core-{case}")
+            shutil.copytree(CORE, core, ignore=shutil.ignore_patterns("*.cpp"))
+            template = os.path.join(core, "templates", "gl.h.in")
+            with open(template, encoding="utf-8") as f:
+                text = change(f.read())
+            with open(template, "w", encoding="utf-8") as f:
+                f.write(text)
 
     def cases(self):
-        gl45 = ["--api", "gl", "--version", "4.5"]
-        es32 = ["--api", "gles2", "--version", "3.2"]
+        core = ["--core", CORE]
+        gl45 = ["--api", "gl", "--version", "4.5"] + core
+        es32 = ["--api", "gles2", "--version", "3.2"] + core
+        gl45_debug = gl45 + ["--extensions", "GL_KHR_debug"]
         return [
             ("unknown extension", gl45 + ["--extensions", "GL_KHR_debug,GL_ARB_no_such_thing"],
              "GL_ARB_no_such_thing is not an extension in"),
@@ -94,19 +109,37 @@ class BadSelections(unittest.TestCase):
              "GL_ARB_multisample is not an extension of OpenGL core profile in"),
             ("extension given twice", gl45 + ["--extensions", "GL_KHR_debug,GL_KHR_debug"],
              "GL_KHR_debug is given twice"),
-            ("OpenGL version that never was", ["--api", "gl", "--version", "3.4"],
+            ("OpenGL version that never was", ["--api", "gl", "--version", "3.4"] + core,
              "OpenGL has no version 3.4"),
-            ("OpenGL version beyond the registry", ["--api", "gl", "--version", "4.7"],
+            ("OpenGL version beyond the registry", ["--api", "gl", "--version", "4.7"] + core,
              "OpenGL has no version 4.7"),
-            ("OpenGL ES version of OpenGL", ["--api", "gles2", "--version", "2.1"],
+            ("OpenGL ES version of OpenGL", ["--api", "gles2", "--version", "2.1"] + core,
              "OpenGL ES has no version 2.1"),
-            ("OpenGL ES 1, a different API", ["--api", "gles2", "--version", "1.0"],
+            ("OpenGL ES 1, a different API", ["--api", "gles2", "--version", "1.0"] + core,
              "OpenGL ES has no version 1.0"),
-            ("version that is not M.m", ["--api", "gl", "--version", "4"], "--version must be M.m"),
-            ("core profile before 3.2", ["--api", "gl", "--version", "3.1", "--profile", "core"],
+            ("version that is not M.m", ["--api", "gl", "--version", "4"] + core,
+             "--version must be M.m"),
+            ("core profile before 3.2",
+             ["--api", "gl", "--version", "3.1", "--profile", "core"] + core,
              "the core profile starts with OpenGL 3.2"),
             ("profile for OpenGL ES", es32 + ["--profile", "core"], "--profile applies to --api gl"),
-            ("unknown API", ["--api", "gles1", "--version", "1.0"], "invalid choice: 'gles1'"),
+            ("unknown API", ["--api", "gles1", "--version", "1.0"] + core, "invalid choice: 'gles1'"),
+            ("addition to a group the selection lacks", gl45 + ["--add", "GL_KHR_debug:glGetPointerv"],
+             "--add GL_KHR_debug:glGetPointerv: the selection has no group GL_KHR_debug"),
+            ("addition of a command not in the registry",
+             gl45_debug + ["--add", "GL_KHR_debug:glNoSuchThing"],
+             "glNoSuchThing is not a command in"),
+            ("addition the group has already", gl45_debug + ["--add", "GL_KHR_debug:glGetPointerv"],
+             "group GL_KHR_debug loads glGetPointerv already"),
+            ("addition without its group", gl45 + ["--add", "glGetPointerv"],
+             "takes GROUP:COMMAND"),
+            ("no core", ["--api", "gl", "--version", "4.5"], "--core is needed"),
+            ("core without its manifest", gl45 + ["--core", self.work],
+             "cannot read " + os.path.join(self.work, "files.txt")),
+            ("template with a list the generator lacks", gl45 + ["--core", self.cores["unknown"]],
+             "the generator has no @no_such_list@"),
+            ("core whose templates leave out a list", gl45 + ["--core", self.cores["unused"]],
+             "uses @usual_names@"),
             ("missing registry", gl45 + ["--registry", os.path.join(self.work, "gl.xml")],
              "cannot read the registry"),
             ("registry that is a directory", gl45 + ["--registry", self.work],
@@ -134,7 +167,7 @@ class BadSelections(unittest.TestCase):
 
     def test_unwritable_output_fails_and_leaves_the_existing_file(self):
         before = sorted(os.listdir(self.work))
-        done = run("--api", "gl", "--version", "2.1", "--out", self.a_file)
+        done = run("--api", "gl", "--version", "2.1", "--core", CORE, "--out", self.a_file)
         self.assertEqual(done.returncode, 2, done.stderr)
         self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
         self.assertIn("cannot write", done.stderr)
@@ -143,10 +176,11 @@ class BadSelections(unittest.TestCase):
 
     def test_a_later_failure_keeps_an_earlier_selection(self):
         out = os.path.join(self.work, "out")
-        self.assertEqual(run("--api", "gl", "--version", "2.1", "--out", out).returncode, 0)
+        self.assertEqual(run("--api", "gl", "--version", "2.1", "--core", CORE, "--out", out).returncode, 0)
         with open(os.path.join(out, "gl_slots.cpp"), "rb") as f:
             before = f.read()
-        done = run("--api", "gl", "--version", "2.1", "--extensions", "GL_NOPE", "--out", out)
+        done = run("--api", "gl", "--version", "2.1", "--extensions", "GL_NOPE", "--core", CORE,
+                   "--out", out)
         self.assertEqual(done.returncode, 2)
         with open(os.path.join(out, "gl_slots.cpp"), "rb") as f:
             self.assertEqual(f.read(), before)
@@ -169,6 +203,18 @@ class ComputedSelections(unittest.TestCase):
         self.assertEqual(list(ours), list(program))
         for group in program:
             self.assertEqual(ours[group], program[group], group)
+
+    def test_an_addition_joins_its_group_in_byte_order_and_brings_its_types(self):
+        plain = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug")
+        added = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug",
+                             "--add", "GL_KHR_debug:glDebugMessageCallbackARB")
+        self.assertEqual(added.groups["KHR_debug"],
+                         sorted(plain.groups["KHR_debug"] + ["glDebugMessageCallbackARB"]))
+        self.assertEqual({g: c for g, c in added.groups.items() if g != "KHR_debug"},
+                         {g: c for g, c in plain.groups.items() if g != "KHR_debug"})
+        # Its callback type comes from GL_ARB_debug_output, which the selection does not hold.
+        self.assertNotIn("GLDEBUGPROCARB", plain.read("include/glload/gl_loader.h"))
+        self.assertIn("*GLDEBUGPROCARB)(", added.read("include/glload/gl_loader.h"))
 
     def test_core_leaves_out_what_the_core_profile_removes(self):
         core = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core").groups
@@ -220,7 +266,7 @@ class ComputedSelections(unittest.TestCase):
                 digest = hashlib.sha256(f.read()).hexdigest()
             out = os.path.join(work, "out")
             self.assertEqual(run("--api", "gl", "--version", "2.1", "--registry", copy,
-                                 "--out", out).returncode, 0)
+                                 "--core", CORE, "--out", out).returncode, 0)
             with open(os.path.join(out, "include", "glload", "gl_loader.h"), encoding="utf-8") as f:
                 self.assertIn(f"Registry: gl.xml with SHA-256 {digest}.", f.read())
 

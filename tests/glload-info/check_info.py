@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """glload-info end to end, on the X server that DISPLAY names.
 
-    check_info.py context CASE --info EXE --probe EXE --groups FILE
+    check_info.py context CASE --info EXE --probe EXE --groups SLOT_TABLE
     check_info.py cli --info EXE
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
-glxinfo (the driver, through its own GLX context), and the group list the loader is made from.
+glxinfo (the driver, through its own GLX context), and the groups of the slot table the loader is
+made of (gl_slots.cpp).
 "cli" checks the command line and the failures glload-info must report.
 """
 
@@ -67,16 +68,15 @@ def run(command, env, stdin=""):
 
 
 def read_groups(path):
-    """The groups of the loader's source list, in load order: [(name, [commands])]."""
+    """The groups the loader is made of, in load order, from its generated slot table
+    gl_slots.cpp: [(name, [commands])]."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
     groups = []
-    for line in open(path):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        if line.startswith("["):
-            groups.append((line.strip("[]"), []))
-        else:
-            groups[-1][1].append(line)
+    for m in re.finditer(r"^void gl_load_group_(\w+)\(.*?^}", text, re.M | re.S):
+        suffix = m.group(1)
+        name = suffix.replace("_", ".") if suffix[0].isdigit() else "GL_" + suffix
+        groups.append((name, re.findall(r'query\("(\w+)", user\)', m.group(0))))
     return groups
 
 

@@ -110,7 +110,7 @@ void reset_loader_state() {
 
 int command_index(const std::string &name) {
     const auto *begin = gl_command_names;
-    const auto *end = gl_command_names + GL_LOADER_COMMAND_COUNT;
+    const auto *end = gl_command_names + GLLOAD_COMMAND_COUNT;
     const auto *at =
         std::lower_bound(begin, end, name, [](const char *entry, const std::string &n) {
             return std::strcmp(entry, n.c_str()) < 0;

@@ -156,7 +156,7 @@ TEST_F(LoaderTest, FullLoadQueriesTheBootstrapThenEveryGroupInOrder) {
     EXPECT_EQ(context.queried, bootstrap_then(names_of_groups(all)));
 
     // Every slot holds the last answer for its name.
-    for (int i = 0; i < GL_LOADER_COMMAND_COUNT; ++i)
+    for (int i = 0; i < GLLOAD_COMMAND_COUNT; ++i)
         EXPECT_EQ(gl_slot_value(i), context.last_answer(gl_command_names[i]))
             << gl_command_names[i];
     EXPECT_EQ(reinterpret_cast<GlProc>(gl_slot_glGetString), fake_get_string_again());

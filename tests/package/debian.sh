@@ -92,6 +92,9 @@ libglload-dev $lib/libglload.so
 libglload-dev $lib/cmake/glload/glloadConfig.cmake
 libglload-dev $lib/cmake/glload/glloadConfigVersion.cmake
 libglload-dev $lib/cmake/glload/glloadTargets.cmake
+libglload-dev $lib/cmake/glload/generator/gen_glload.py
+libglload-dev $lib/cmake/glload/core/files.txt
+libglload-dev $lib/cmake/glload/core/templates/gl_loader.h.in
 libglload-dev $lib/pkgconfig/glload.pc
 LIST
     cmp "$source/glload/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||

@@ -91,7 +91,7 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
         EXPECT_GT(found, 0);
         EXPECT_LT(found, extensions);
 
-        for (int i = 0; i < GL_LOADER_COMMAND_COUNT; ++i) {
+        for (int i = 0; i < GLLOAD_COMMAND_COUNT; ++i) {
             const char *name = gl_command_names[i];
             if (loaded.count(name)) {
                 EXPECT_EQ(gl_slot_value(i), glfwGetProcAddress(name)) << name;
