@@ -136,13 +136,6 @@ TEST_P(Grid, WindowsAreDecoratedAsAskedFor) {
     }
 }
 
-// Where window i's content area belongs, given the extents e of its own frame: the grid starts at
-// (100, 100), and the second column and row lie one window and one such frame further on.
-Rect grid_cell(int i, const FrameExtents &e) {
-    return {100 + (i & 1) * (200 + e.left + e.right), 100 + (i >> 1) * (200 + e.top + e.bottom),
-            200, 200};
-}
-
 TEST_P(Grid, ContentAreasFormTheGrid) {
     Session run(GetParam().switches);
     const Point undecorated_cells[4] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
