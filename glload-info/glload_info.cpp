@@ -40,9 +40,11 @@
 // "OpenGL ES") the flags and groups are still desktop OpenGL's, taken up to the ES version's
 // number, and a filled slot is only the driver's answer for that name.
 //
-// Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start, the
-// context cannot be made, or the report or usage text cannot be written (then one line
-// "Error: ..." says so on stderr); 2 for a bad command line.
+// Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start or the
+// context cannot be made (a line "glload-info: ..." says which, after a line "glload-info:
+// GLFW: ..." for each error GLFW reported), or when the report or usage text cannot be written
+// (one line "Error: cannot write ..."); 2 for a bad command line (a line "glload-info: ..."
+// naming the fault, then the usage text, on stderr).
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

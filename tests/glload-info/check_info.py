@@ -3,12 +3,14 @@
 
     check_info.py context CASE --info EXE --probe EXE --groups SLOT_TABLE
     check_info.py cli --info EXE
+    check_info.py cases
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
 glxinfo (the driver, through its own GLX context), and the groups of the slot table the loader is
 made of (gl_slots.cpp).
-"cli" checks the command line and the failures glload-info must report.
+"cli" checks the command line and the failures glload-info must report. "cases" lists the
+kinds of context, one a line, for the build to make a test of each.
 """
 
 import argparse
@@ -231,6 +233,12 @@ def check_cli(info):
               f"{getattr(result, stream)!r}")
         if status != 0:
             check(result.stdout == "", f"{shown}: wrote to stdout on failure: {result.stdout!r}")
+        if status == 1:
+            # GLFW's own words, which say why, come before the line that says what failed.
+            lines = result.stderr.splitlines()
+            check(len(lines) >= 2 and text in lines[-1] and
+                  all(line.startswith("glload-info: GLFW: ") for line in lines[:-1]),
+                  f"{shown}: stderr is not GLFW's errors, then the failure: {result.stderr!r}")
 
     # Output that cannot be written, to a full device, a closed stdout or a pipe that nobody
     # reads (SIGPIPE as from a shell): one error line, and failure.
@@ -256,12 +264,17 @@ def check_cli(info):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["context", "cli"])
+    parser.add_argument("mode", choices=["context", "cli", "cases"])
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
-    parser.add_argument("--info", required=True)
+    parser.add_argument("--info")
     parser.add_argument("--probe")
     parser.add_argument("--groups")
     options = parser.parse_args()
+    if options.mode == "cases":
+        print("\n".join(CASES))
+        return 0
+    if not options.info:
+        parser.error("--info is needed")
     if options.mode == "context":
         check_context(options.case, options.info, options.probe, options.groups)
     else:

@@ -1,8 +1,8 @@
 // The Xlib requests the X client's parts share, with their replies as values: nothing, or an
 // empty result, where the window has gone. For the X client's own sources only: it brings in
 // Xlib's macros.
-#ifndef GRIDLET_TESTS_SUPPORT_XLIB_CALLS_H
-#define GRIDLET_TESTS_SUPPORT_XLIB_CALLS_H
+#ifndef GRIDLET_HARNESS_XLIB_CALLS_H
+#define GRIDLET_HARNESS_XLIB_CALLS_H
 
 #include <X11/Xlib.h>
 

@@ -1,6 +1,6 @@
 // A child process with its own stdout and stderr files, watched and ended by the test.
-#ifndef GRIDLET_TESTS_SUPPORT_PROCESS_H
-#define GRIDLET_TESTS_SUPPORT_PROCESS_H
+#ifndef GRIDLET_HARNESS_PROCESS_H
+#define GRIDLET_HARNESS_PROCESS_H
 
 #include "temp_dir.h"
 #include "wait.h"
@@ -30,6 +30,8 @@ struct ExitStatus {
     long max_rss_kib = 0; // peak resident set
 
     bool exited_with(int status) const { return exited && code == status; }
+    // How a shell reports the end: the exit status, or 128 + the signal.
+    int shell_status() const { return exited ? code : 128 + signal; }
     // "exit N" or "signal N (NAME)", for failure messages.
     std::string describe() const;
 };

@@ -1,6 +1,6 @@
 // A private directory under $TMPDIR (or /tmp), removed with everything in it on destruction.
-#ifndef GRIDLET_TESTS_SUPPORT_TEMP_DIR_H
-#define GRIDLET_TESTS_SUPPORT_TEMP_DIR_H
+#ifndef GRIDLET_HARNESS_TEMP_DIR_H
+#define GRIDLET_HARNESS_TEMP_DIR_H
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Names each case of a parameterised test by its own name field, for INSTANTIATE_TEST_SUITE_P:
 //   INSTANTIATE_TEST_SUITE_P(Signals, ServerDies, ::testing::ValuesIn(cases), case_name);
-#ifndef GRIDLET_TESTS_SUPPORT_CASE_NAME_H
-#define GRIDLET_TESTS_SUPPORT_CASE_NAME_H
+#ifndef GRIDLET_HARNESS_CASE_NAME_H
+#define GRIDLET_HARNESS_CASE_NAME_H
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A real window manager on a test's own display, configured so that nothing but the program's
 // own requests moves or focuses its windows.
-#ifndef GRIDLET_TESTS_SUPPORT_WINDOW_MANAGER_H
-#define GRIDLET_TESTS_SUPPORT_WINDOW_MANAGER_H
+#ifndef GRIDLET_HARNESS_WINDOW_MANAGER_H
+#define GRIDLET_HARNESS_WINDOW_MANAGER_H
 
 #include "process.h"
 #include "temp_dir.h"

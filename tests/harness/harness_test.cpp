@@ -1,11 +1,12 @@
-// The harness against real clients: shells for Process, and a plain Xlib window whose own
-// report of what it received is compared with what the harness claims to have done; and the
-// check of the program's stderr that the program's tests share.
+// The harness against real clients: shells for Process, xdpyinfo through the relay, and a plain
+// Xlib window whose own report of what it received is compared with what the harness claims to
+// have done; and the check of the program's stderr that the program's tests share.
 
 #include "case_name.h"
 #include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
+#include "x_relay.h"
 #include "xclient.h"
 #include "xserver.h"
 
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,41 @@ TEST(XServer, KilledServerEndsAndItsClientsSurvive) {
         },
         std::runtime_error);
     EXPECT_TRUE(client.connection_lost());
+}
+
+// --- XRelay ---------------------------------------------------------------------------------
+
+// xdpyinfo on the display, SIGPIPE ignored or not: how it ended, and what it wrote.
+std::unique_ptr<Process> xdpyinfo_on(const std::string &display, bool ignore_sigpipe) {
+    const std::string trap = ignore_sigpipe ? "trap '' PIPE; " : "";
+    std::unique_ptr<Process> process =
+        start_on(display, {"sh", "-c", trap + "exec xdpyinfo -queryExtensions"});
+    if (!process->wait_for_exit())
+        throw std::runtime_error("xdpyinfo still runs");
+    return process;
+}
+
+TEST(XRelay, RelaysClientsUntilItStopsTakingTheirRequests) {
+    XServer server;
+    XRelay relay(server.display());
+    ASSERT_NE(server.display(), relay.display());
+    const std::unique_ptr<Process> relayed = xdpyinfo_on(relay.display(), false);
+    ASSERT_TRUE(relayed->status()->exited_with(0)) << relayed->stderr_text();
+    // The server's own answers: its extensions, GLX among them.
+    EXPECT_NE(std::string::npos, relayed->stdout_text().find("GLX")) << relayed->stdout_text();
+
+    relay.stop_taking_requests();
+    // A client's first write is its connection set-up.
+    const std::unique_ptr<Process> killed = xdpyinfo_on(relay.display(), false);
+    EXPECT_EQ(SIGPIPE, killed->status()->signal) << killed->status()->describe();
+    // Ignoring it, the write fails: the set-up's, or, when the relay took that in before it
+    // stopped, the first request's. Either way xdpyinfo says so and fails.
+    const std::unique_ptr<Process> refused = xdpyinfo_on(relay.display(), true);
+    EXPECT_TRUE(refused->status()->exited_with(1)) << refused->status()->describe();
+    const std::regex failed_write("xdpyinfo:  unable to open display \"" + relay.display() +
+                                  "\"\\.\n|X connection to " + relay.display() +
+                                  " broken \\(explicit kill or server shutdown\\)\\.\r\n");
+    EXPECT_TRUE(std::regex_match(refused->stderr_text(), failed_write)) << refused->stderr_text();
 }
 
 // --- Windows, with and without a window manager --------------------------------------------

@@ -10,8 +10,8 @@
 // window manager and clients; xclient_windows.cpp the window tree, titles, geometry and focus;
 // xclient_input.cpp keys, the pointer and requests to the window manager; xclient_pixels.cpp
 // what the screen shows. xlib_calls.h holds the Xlib requests they share.
-#ifndef GRIDLET_TESTS_SUPPORT_XCLIENT_H
-#define GRIDLET_TESTS_SUPPORT_XCLIENT_H
+#ifndef GRIDLET_HARNESS_XCLIENT_H
+#define GRIDLET_HARNESS_XCLIENT_H
 
 #include "wait.h"
 #include "xtypes.h"
@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-// Xlib's own, declared here so that tests do not get Xlib's macros (no_window, Bool, Status...).
+// Xlib's own, declared here so that tests do not get Xlib's macros (None, Bool, Status, ...);
+// no_window below stands for None.
 struct _XDisplay;
 
 namespace gridlet::test {

@@ -1,7 +1,7 @@
 // gridlet as the tests and benchmarks meet it: its four windows, starting it on a display of
 // their own, knowing when it is in its loop, checking what its windows show, ending it with escape.
-#ifndef GRIDLET_TESTS_SUPPORT_GRID_RUN_H
-#define GRIDLET_TESTS_SUPPORT_GRID_RUN_H
+#ifndef GRIDLET_HARNESS_GRID_RUN_H
+#define GRIDLET_HARNESS_GRID_RUN_H
 
 #include "process.h"
 #include "xclient.h"

@@ -1,7 +1,7 @@
 // A private virtual X server for one test. Each picks a free display number itself, so tests
 // can run in parallel.
-#ifndef GRIDLET_TESTS_SUPPORT_XSERVER_H
-#define GRIDLET_TESTS_SUPPORT_XSERVER_H
+#ifndef GRIDLET_HARNESS_XSERVER_H
+#define GRIDLET_HARNESS_XSERVER_H
 
 #include "process.h"
 

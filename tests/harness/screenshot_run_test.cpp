@@ -1,5 +1,6 @@
-// The screenshot program on the real gridlet: the picture it saves and what it says; and how it
-// fails, on bad command lines, programs that are not gridlet and one that ignores escape.
+// The screenshot program on the real gridlet: the picture it saves and what it says; gridlet's
+// own end when it ends before its grid; how it fails, on bad command lines, programs that are
+// not gridlet and one that ignores escape; and what its death leaves behind.
 
 #include "case_name.h"
 #include "grid_run.h"
@@ -8,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -140,12 +144,50 @@ INSTANTIATE_TEST_SUITE_P(
             "not_a_program",
             {"/nonexistent/gridlet"},
             125,
-            "gridlet_screenshot: cannot run /nonexistent/gridlet: No such file or directory"},
-        FailureCase{"ends_before_its_grid",
-                    {"false"},
-                    125,
-                    R"(gridlet_screenshot: gridlet ended \(exit 1\) before its grid showed)"}),
+            "gridlet_screenshot: cannot run /nonexistent/gridlet: No such file or directory"}),
     case_name);
+
+// A command that ends before it shows a grid, gridlet's switches or another program.
+struct EarlyEnd {
+    const char *name;
+    std::vector<std::string> command;
+};
+
+void PrintTo(const EarlyEnd &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ScreenshotOfAnEarlyEnd : public ::testing::TestWithParam<EarlyEnd> {};
+
+// The program ends as the command itself ends in a shell: the same status, the same output and
+// nothing more, and no picture.
+TEST_P(ScreenshotOfAnEarlyEnd, EndsAsTheCommandDoesAlone) {
+    const std::vector<std::string> &command = GetParam().command;
+    Process::Options no_display;
+    no_display.environment.unset = {"DISPLAY"};
+    Process alone(command, no_display);
+    const std::optional<ExitStatus> alone_status = alone.wait_for_exit();
+    ASSERT_TRUE(alone_status) << "the command alone still runs";
+
+    const ScreenshotRun run(command);
+    EXPECT_TRUE(run.status.exited_with(alone_status->shell_status()))
+        << run.status.describe() << ", alone " << alone_status->describe();
+    EXPECT_EQ(alone.stdout_text(), run.process->stdout_text());
+    EXPECT_EQ(alone.stderr_text(), run.process->stderr_text());
+    EXPECT_FALSE(std::filesystem::exists(run.output));
+}
+
+const EarlyEnd early_ends[] = {
+    {"help", {GRIDLET_BINARY, "-h"}},
+    {"help_after_a_switch", {GRIDLET_BINARY, "-b", "-h"}},
+    {"unknown_switch", {GRIDLET_BINARY, "-x"}},
+    {"unknown_switch_in_a_cluster", {GRIDLET_BINARY, "-bx"}},
+    {"writes_and_fails", {"sh", "-c", "echo out; echo err >&2; exit 3"}},
+    {"ended_by_a_signal", {"sh", "-c", "echo out; kill -USR1 $$"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScreenshotOfAnEarlyEnd, ::testing::ValuesIn(early_ends),
+                         case_name);
 
 // Four windows with the grid's titles that answer pings but ignore escape, in place of gridlet.
 TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
@@ -166,6 +208,69 @@ TEST(ScreenshotOfAProgramThatIgnoresEscape, StopsItAndSaysSo) {
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(.* ended with status 143\.)")))
         << lines[0];
     EXPECT_EQ("PNG", read_picture(run.output).format);
+}
+
+// What /proc says of a process: its name, state and parent; an empty name once it is gone.
+struct ProcessEntry {
+    std::string name;
+    char state = 0;
+    pid_t parent = 0;
+};
+
+ProcessEntry entry_of(pid_t pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses of its own.
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos)
+        return {};
+    ProcessEntry entry;
+    entry.name = stat.substr(open + 1, close - open - 1);
+    std::istringstream rest(stat.substr(close + 1));
+    rest >> entry.state >> entry.parent;
+    return entry;
+}
+
+// pid's children with their names.
+std::map<pid_t, std::string> children_of(pid_t pid) {
+    std::map<pid_t, std::string> children;
+    DIR *proc = opendir("/proc");
+    while (dirent *d = proc ? readdir(proc) : nullptr) {
+        const pid_t candidate = static_cast<pid_t>(std::atol(d->d_name));
+        if (candidate > 0) {
+            const ProcessEntry entry = entry_of(candidate);
+            if (entry.parent == pid && !entry.name.empty())
+                children.emplace(candidate, entry.name);
+        }
+    }
+    if (proc)
+        closedir(proc);
+    return children;
+}
+
+// Killed outright, as a runner's timeout kills it, the program takes its X server, its window
+// manager and the command it runs with it.
+TEST(ScreenshotKilled, LeavesNothingOfItsRunBehind) {
+    const TempDir dir("killed");
+    Process screenshot({SCREENSHOT_PROGRAM, dir.file("grid.png"), "sleep", "60"});
+    std::map<pid_t, std::string> children;
+    // The command starts last, once the server and the window manager run.
+    const bool started = poll_until([&] {
+        children = children_of(screenshot.pid());
+        return children.size() == 3 &&
+               std::any_of(children.begin(), children.end(),
+                           [](const auto &child) { return child.second == "sleep"; });
+    });
+    ASSERT_TRUE(started) << children.size() << " children";
+    screenshot.kill(SIGKILL);
+    ASSERT_TRUE(screenshot.wait_for_exit());
+    for (const auto &[pid, name] : children) {
+        // Gone, or dead and waiting for its new parent to reap it.
+        const bool ended = poll_until([&, pid = pid, name = name] {
+            const ProcessEntry entry = entry_of(pid);
+            return entry.name != name || entry.state == 'Z';
+        });
+        EXPECT_TRUE(ended) << name << " (" << pid << ") still runs";
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The values the X client reports: points and rectangles in root coordinates, frame extents and
 // colours on screen.
-#ifndef GRIDLET_TESTS_SUPPORT_XTYPES_H
-#define GRIDLET_TESTS_SUPPORT_XTYPES_H
+#ifndef GRIDLET_HARNESS_XTYPES_H
+#define GRIDLET_HARNESS_XTYPES_H
 
 #include <ostream>
 #include <tuple>

@@ -4,20 +4,25 @@
 //   gridlet_screenshot OUTPUT GRIDLET [SWITCH...]
 //
 // OUTPUT is the PNG to write (replaced if it exists), of the whole 720x720 screen; GRIDLET and
-// its switches are the command line to run. What gridlet writes to stdout and stderr is passed
-// on once it has ended; then, after a run that got as far as the picture, stdout has
+// its switches are the command line to run, whatever they are. What gridlet writes to stdout and
+// stderr is passed on once it has ended; then, after a run that got as far as the picture,
+// stdout has
 //
 //   gridlet ran on a virtual display (:N) and ended with status S.
 //   Screenshot of its grid: /absolute/path/of/OUTPUT
 //
+// A gridlet that ends by itself before the picture is taken (for -h, a bad switch, or a display
+// it cannot use) ends this program as it would end a shell: its output, its status, no picture
+// and nothing added.
+//
 // Exit status:
 //   S    gridlet's own (0 after a normal run, 128 + N when signal N ended it), once it showed
-//        its grid, the picture was saved and it ended on escape
+//        its grid, the picture was saved and it ended on escape; or once it ended by itself
+//        before the picture
 //   2    a bad command line; the usage line is on stderr
 //   125  the run failed: a server or the window manager did not start, gridlet could not be
-//        started, ended before its grid showed or did not reach its loop, the picture could not
-//        be saved, or gridlet had to be stopped because it did not end on escape. One line on
-//        stderr says what.
+//        started or did not reach its loop, the picture could not be saved, or gridlet had to be
+//        stopped because it did not end on escape. One line on stderr says what.
 
 #include "grid_run.h"
 #include "process.h"
@@ -43,11 +48,6 @@ namespace {
 constexpr const char *program_name = "gridlet_screenshot";
 constexpr int usage_status = 2;
 constexpr int failure_status = 125;
-
-// How a shell would report the end: the exit status, or 128 + the signal.
-int shell_status(const ExitStatus &status) {
-    return status.exited ? status.code : 128 + status.signal;
-}
 
 // The harness's messages may carry a server's whole log; here they become one line.
 std::string one_line(const std::string &text) {
@@ -84,32 +84,35 @@ int run(const std::string &path, const std::vector<std::string> &argv) {
     try {
         // A program that ends at once is not waited for until the harness's deadline.
         poll_until([&] { return gridlet->exited() || grid_shown(x); }, default_timeout, 20ms);
-        if (gridlet->exited())
-            throw std::runtime_error("gridlet ended (" + gridlet->status()->describe() +
-                                     ") before its grid showed");
-        const std::map<std::string, Window> windows = wait_until_in_loop(x, true);
-        x.save_screenshot(output);
-        saved = true;
-        const Window blue = windows.at("Blue");
-        x.activate(blue);
-        ended = end_with_escape(x, blue, *gridlet);
+        if (!gridlet->exited()) {
+            const std::map<std::string, Window> windows = wait_until_in_loop(x, true);
+            x.save_screenshot(output);
+            saved = true;
+            const Window blue = windows.at("Blue");
+            x.activate(blue);
+            ended = end_with_escape(x, blue, *gridlet);
+        }
     } catch (const std::exception &e) {
         failure = e.what();
     }
-    if (!ended) {
+    // Ended by itself before the picture, what failed on the way is only a consequence of that.
+    const bool ended_early = !saved && gridlet->exited();
+    if (!ended && !ended_early) {
         const ExitStatus stopped = gridlet->stop();
         if (failure.empty())
             failure = "gridlet did not end on escape; stopped it (" + stopped.describe() + ")";
     }
     std::cout << gridlet->stdout_text() << std::flush;
     std::cerr << gridlet->stderr_text() << std::flush;
+    if (ended_early)
+        return gridlet->status()->shell_status();
     if (!failure.empty())
         report_failure(failure);
     if (saved)
         std::cout << "gridlet ran on a virtual display (" << server.display()
-                  << ") and ended with status " << shell_status(*gridlet->status()) << ".\n"
+                  << ") and ended with status " << gridlet->status()->shell_status() << ".\n"
                   << "Screenshot of its grid: " << output << std::endl;
-    return failure.empty() ? shell_status(*ended) : failure_status;
+    return failure.empty() ? ended->shell_status() : failure_status;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Bounded polling. Every wait in the harness goes through here: the deadline only guards against
 // a hang and is generous, so that a loaded machine is slow but never fails a test.
-#ifndef GRIDLET_TESTS_SUPPORT_WAIT_H
-#define GRIDLET_TESTS_SUPPORT_WAIT_H
+#ifndef GRIDLET_HARNESS_WAIT_H
+#define GRIDLET_HARNESS_WAIT_H
 
 #include <chrono>
 #include <thread>
