@@ -9,6 +9,7 @@
 #include "position_hints.h"
 #include "report.h"
 #include "switches.h"
+#include "window_show.h"
 
 #include <csignal>
 #include <cstdio>
@@ -99,6 +100,27 @@ GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
     return window;
 }
 
+// Shows a placed window. On X11 the program waits for the window manager itself, for at most
+// wait_ms, and a window manager that did not show one window in time is not waited for again.
+void show_window(GLFWwindow *window, int i, int &wait_ms) {
+    const gridlet::ShowReport report = gridlet::map_and_wait(window, wait_ms);
+    if (report == gridlet::ShowReport::not_x11) {
+        glfwShowWindow(window);
+    } else if (report == gridlet::ShowReport::shown) {
+        // What glfwShowWindow would have done for it once shown.
+        if (glfwGetWindowAttrib(window, GLFW_FOCUS_ON_SHOW))
+            glfwFocusWindow(window);
+    } else {
+        wait_ms = 0;
+        char description[256];
+        snprintf(description, sizeof description,
+                 "The window manager did not show \"%s\" in time; it may show it later, without "
+                 "the focus",
+                 grid_titles[i]);
+        gridlet::report_error(description);
+    }
+}
+
 // Redraws all four windows; returns 0 when any of them has been asked to close.
 int redraw(GLFWwindow *const *windows) {
     int running = 1;
@@ -143,8 +165,9 @@ int main(int argc, char **argv) {
             exit(EXIT_FAILURE);
         }
     }
+    int show_wait_ms = gridlet::show_timeout_ms;
     for (int i = 0; i < grid_count; ++i)
-        glfwShowWindow(grid_windows[i]);
+        show_window(grid_windows[i], i, show_wait_ms);
 
     // Blocks between passes; the pass that sees a close request still ends with a wait.
     int running = 1;

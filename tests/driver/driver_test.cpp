@@ -111,7 +111,8 @@ struct Startup {
     std::array<Point, 4> positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
     bool clear_color = true; // false where glClearColor cannot be resolved
     FrameRequest frame_request = FrameRequest::not_x11;
-    bool x11 = false; // the display is X11, so the position hints reach the window
+    bool x11 = false;  // the display is X11, so the position hints reach the window
+    bool shown = true; // on X11: the window manager shows the windows the program maps
 };
 
 // The native calls of the frame request, for decorated windows only, and the frame size that
@@ -177,12 +178,28 @@ Lines window_setup(int index, const Startup &start) {
     return lines;
 }
 
+// How a window is shown: through GLFW where the display is not X11; on X11 the program maps it
+// itself and, once the window manager has shown it, asks for the focus that the window's
+// focus-on-show attribute names.
+Lines show(int index, const Startup &start) {
+    if (!start.x11)
+        return {"glfwGetX11Display -> null", "glfwShowWindow " + w(index)};
+    Lines lines = {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
+    if (!start.shown)
+        return lines;
+    const int focus = index == 0 ? 1 : start.focus_on_show;
+    lines += {"glfwGetWindowAttrib " + w(index) + " 0x2000C -> " + std::to_string(focus)};
+    if (focus)
+        lines += {"glfwFocusWindow " + w(index)};
+    return lines;
+}
+
 Lines startup(const Startup &start = Startup()) {
     Lines lines = init_and_hints(start.decorated);
     for (int i = 0; i < 4; ++i)
         lines += window_setup(i, start);
     for (int i = 0; i < 4; ++i)
-        lines += {"glfwShowWindow " + w(i)};
+        lines += show(i, start);
     return lines;
 }
 
@@ -320,9 +337,13 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glfwGetWindowFrameSize w3 -> 8 31 8 8",
             "glfwSetWindowPos w3 316 339",
             "glfwGetX11Display -> null",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w0",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w1",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w2",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w3",
             "glfwMakeContextCurrent w0",
             "glClear w0 0x4000",
@@ -639,9 +660,14 @@ TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
         manage_without_listing(x);
 
     Startup start;
-    start.decorated = c.args.empty() ? 0 : 1;
+    for (const std::string &arg : c.args) {
+        start.decorated = start.decorated || arg == "-b";
+        start.focus_on_show = start.focus_on_show && arg != "-f";
+    }
     start.frame_request = c.request;
     start.x11 = true;
+    // The client that manages the screen without listing the request never maps a window.
+    start.shown = c.manager != Manager::not_listing;
     start.frames = {{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}};
     start.positions = {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}};
     std::string err;
@@ -656,6 +682,12 @@ TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
                    " not report the frame of \"" + window.title + why +
                    "; it is placed as if it had none\n";
     }
+    if (!start.shown) {
+        // The first window is waited for a bounded time, the others not at all.
+        for (const gridlet::test::GridWindow &window : grid)
+            err += "Error: The window manager did not show \"" + std::string(window.title) +
+                   "\" in time; it may show it later, without the focus\n";
+    }
     const std::string frames =
         "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n";
     check_run({c.name, c.args, "x11\n" + frames + close_first,
@@ -668,6 +700,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FrameRequestCase{"no_window_manager", {"-b"}, Manager::none, FrameRequest::not_listed},
         FrameRequestCase{"answered", {"-b"}, Manager::openbox, FrameRequest::answered},
+        // Shown by the window manager, only the first window asks for the focus.
+        FrameRequestCase{
+            "answered_focus_on_show_off", {"-b", "-f"}, Manager::openbox, FrameRequest::answered},
         FrameRequestCase{
             "never_answered", {"-b"}, Manager::never_answers, FrameRequest::unanswered},
         FrameRequestCase{"not_offered", {"-b"}, Manager::not_listing, FrameRequest::not_offered},

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// After gtest, whose names Xlib's macros (None, Bool) would otherwise replace.
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -384,6 +387,45 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Others, Managers, ::testing::ValuesIn(manager_cases), case_name);
+
+// --- A window manager that never shows a window ------------------------------------------------
+
+// A client that manages the screen (the root's children are redirected to it) and maps nothing:
+// a window manager that hangs, or one waiting for the user to place a window. The program waits
+// for it a bounded time, asleep, says so for each window and goes on to its loop.
+TEST(NeverShown, TheWaitIsBoundedAndSleeps) {
+    XServer server;
+    XClient deaf(server.display());
+    XSelectInput(deaf.display(), deaf.root(), SubstructureRedirectMask);
+    deaf.sync();
+    ASSERT_TRUE(deaf.redirected());
+    const std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
+    ASSERT_TRUE(poll_until([&] {
+        return gridlet->exited() || split_lines(gridlet->stderr_text()).size() >= 4;
+    })) << "stderr: \""
+        << gridlet->stderr_text() << "\"";
+    ASSERT_FALSE(gridlet->exited()) << gridlet->status()->describe();
+    const long cpu_ms = gridlet->cpu_time_ms();
+    const long wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - gridlet->started())
+                             .count();
+    ::testing::Test::RecordProperty("wall_ms", std::to_string(wall_ms));
+    ::testing::Test::RecordProperty("cpu_ms", std::to_string(cpu_ms));
+    EXPECT_LT(2 * cpu_ms, wall_ms)
+        << "gridlet used " << cpu_ms << " ms of CPU in " << wall_ms << " ms";
+
+    const std::string err = gridlet->stderr_text();
+    EXPECT_EQ("", error_line_problems(err));
+    const std::vector<std::string> lines = split_lines(err);
+    ASSERT_EQ(4u, lines.size()) << "stderr: \"" << err << "\"";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(
+                                         std::string("show \"") + grid[i].title + "\" in time"))
+            << lines[static_cast<std::size_t>(i)];
+    }
+    EXPECT_TRUE(deaf.viewable_top_levels().empty());
+    EXPECT_EQ("", gridlet->stdout_text());
+}
 
 // --- No usable display -----------------------------------------------------------------------
 
