@@ -28,6 +28,16 @@ TEST(PrintUsage, WritesExactTextToStdout) {
     EXPECT_EQ(out, usage);
 }
 
+// The README's block that begins with the usage text's first line is that text, whole.
+TEST(PrintUsage, TheReadmeShowsIt) {
+    const std::string readme = gridlet::test::read_file(GRIDLET_README);
+    const std::size_t at = readme.find("```\nUsage: gridlet ");
+    ASSERT_NE(std::string::npos, at) << "the README shows no usage text";
+    const std::size_t end = readme.find("```", at + 4);
+    ASSERT_NE(std::string::npos, end);
+    EXPECT_EQ(usage, readme.substr(at + 4, end - at - 4));
+}
+
 struct CliCase {
     const char *name;
     std::vector<std::string> args;
