@@ -12,6 +12,7 @@
 //   packed version: <major * 10000 + minor as glload reads them from that text; 0 without one>
 //   load result: <what gl_load returned: the packed version, or 0 for a failed load>
 //   feature flags: 1.0=1 1.1=1 ... 3.3=0
+//     <on an OpenGL ES context, one line that says what the flags and groups mean there>
 //   extensions: <indexed|string> strategy, detection <succeeded|failed|not run>
 //     GL_ARB_multisample=1
 //     GL_ARB_robustness=0
@@ -26,7 +27,7 @@
 //     3.0 0/84 not loaded
 //
 // JSON output (--json), one object:
-//   {"context": "default" | "core M.m" | "es M",
+//   {"context": "default" | "core M.m" | "es M", "api": "gl" | "gles",
 //    "version_text": string | null, "packed_version": int, "load_result": int,
 //    "features": {"1.0": bool, ..., "3.3": bool},
 //    "extensions": {"strategy": "indexed" | "string", "detected": bool,
@@ -41,7 +42,9 @@
 // The strategy is the one glload takes for the packed version: indexed (glGetStringi) from
 // 30000 up, the GL_EXTENSIONS string below. "filled" counts the group's slots that hold an
 // address after the load, whichever group stored it, since extension groups share slots with
-// version groups; a group whose flag is 0 was not loaded.
+// version groups; a group whose flag is 0 was not loaded. On OpenGL ES (the version text begins
+// "OpenGL ES") the flags and groups are still desktop OpenGL's, taken up to the ES version's
+// number, and a filled slot is only the driver's answer for that name.
 //
 // The window-system part is glx_load (display and screen of the window) for an OpenGL context,
 // GLX being what GLFW makes those with, or for an OpenGL ES one egl_load, first without a
@@ -61,6 +64,7 @@
 #include "window_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +100,7 @@ struct Report {
     int load_result = 0;
     bool detection_run = false;
     bool detected = false;
+    bool es = false; // the version text is an OpenGL ES one
     glload_info::WindowSystemReport window_system;
 };
 
@@ -203,6 +208,7 @@ Report load_current_context() {
     if (text) {
         report.has_text = true;
         report.version_text = reinterpret_cast<const char *>(text);
+        report.es = report.version_text.compare(0, 9, "OpenGL ES") == 0;
         report.packed = gl_detect_version();
         report.detection_run = true;
         report.detected = gl_detect_extensions(report.packed) != 0;
@@ -242,6 +248,10 @@ void print_text(const Report &report) {
     for (const GlGroup &group : gl_groups)
         if (!is_extension(group))
             std::printf(" %s=%d", group.name, *group.flag);
+    if (report.es)
+        std::printf("\n  on OpenGL ES: desktop OpenGL's flags and groups, up to the ES version's "
+                    "number; a filled slot is the driver's address for the name, which ES may "
+                    "lack");
     std::printf("\nextensions: %s strategy, detection %s\n", strategy(report.packed),
                 !report.detection_run ? "not run"
                 : report.detected     ? "succeeded"
@@ -280,7 +290,8 @@ const char *json_bool(int value) {
 
 void print_json(const Report &report) {
     using glload_info::json_quote;
-    std::printf("{\n  \"context\": %s,\n", json_quote(report.context.c_str()).c_str());
+    std::printf("{\n  \"context\": %s,\n  \"api\": \"%s\",\n",
+                json_quote(report.context.c_str()).c_str(), report.es ? "gles" : "gl");
     std::printf("  \"version_text\": %s,\n",
                 json_quote(report.has_text ? report.version_text.c_str() : nullptr).c_str());
     std::printf("  \"packed_version\": %d,\n  \"load_result\": %d,\n", report.packed,
@@ -356,6 +367,8 @@ void occupy_closed_stdout() {
 }
 
 int main(int argc, char **argv) {
+    // A pipe that nobody reads fails the write, which says so, instead of ending the program.
+    signal(SIGPIPE, SIG_IGN);
     occupy_closed_stdout();
     const Request request = parse_request(argc, argv);
 

@@ -174,6 +174,8 @@ def check_context(case_name, info, probe_exe, groups_file):
     # The version, as the context, GLFW and the driver give it.
     text = report["version_text"]
     check(report["context"] == case["context"], f"context is {report['context']!r}")
+    es = probe["version"].startswith("OpenGL ES")
+    check(report["api"] == ("gles" if es else "gl"), f"api is {report['api']!r}")
     check(text == probe["version"], f"version text {text!r}, the context says {probe['version']!r}")
     version = parse_version(probe["version"])
     require(version is not None, f"no version in {probe['version']!r}")
@@ -234,6 +236,9 @@ def check_context(case_name, info, probe_exe, groups_file):
             [f"window system: {report['window_system']['api']}, load result "
              f"{report['window_system']['load_result']}"]:
         check(line in lines, f"plain report lacks the line {line!r}")
+    # What the flags mean on OpenGL ES is said there, and only there.
+    noted = any(line.startswith("  on OpenGL ES: ") for line in lines)
+    check(noted == es, f"the plain report {'lacks' if es else 'has'} the OpenGL ES line")
 
 
 def check_cli(info):
@@ -270,17 +275,20 @@ def check_cli(info):
                   all(line.startswith("glload-info: GLFW: ") for line in lines[:-1]),
                   f"{shown}: stderr is not GLFW's errors, then the failure: {result.stderr!r}")
 
-    # Output that cannot be written, to a full device or a closed stdout: one error line, and
-    # failure.
+    # Output that cannot be written, to a full device, a closed stdout or a pipe that nobody
+    # reads (SIGPIPE as from a shell): one error line, and failure.
     def closed_stdout():
         os.close(1)
 
     for args, where in [(["--json"], "full"), ([], "full"), (["--help"], "full"),
-                        (["--json"], "closed"), ([], "closed")]:
-        shown = f"glload-info {' '.join(args)} " + (">/dev/full" if where == "full" else ">&-")
-        with open("/dev/full", "w") as full:
-            result = subprocess.run([info] + args, stdout=full, stderr=subprocess.PIPE,
-                                    text=True, timeout=60,
+                        (["--json"], "closed"), ([], "closed"), ([], "pipe"), (["--help"], "pipe")]:
+        shown = f"glload-info {' '.join(args)} " + {"full": ">/dev/full", "closed": ">&-",
+                                                    "pipe": "| (closed)"}[where]
+        reading, writing = os.pipe()
+        os.close(reading)
+        with open("/dev/full", "w") as full, os.fdopen(writing, "w") as pipe:
+            result = subprocess.run([info] + args, stdout=pipe if where == "pipe" else full,
+                                    stderr=subprocess.PIPE, text=True, timeout=60,
                                     preexec_fn=closed_stdout if where == "closed" else None)
         check(result.returncode == 1, f"{shown}: status {result.returncode}, want 1")
         lines = result.stderr.splitlines()
