@@ -22,24 +22,32 @@ PLACEHOLDER = re.compile(r"@(\w+)@")
 
 
 class Core:
-    """The loader's core folder as its manifest lists it."""
+    """The loader's core folder as its manifest lists it: the lines of one section, OpenGL's
+    (before the first section line, "[name]") or a window-system API's."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, section=None):
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
         path = os.path.join(folder, MANIFEST)
+        current = None
         for number, line in enumerate(read(path).splitlines(), 1):
             fields = line.split()
             if not fields or fields[0].startswith("#"):
                 continue
-            if fields[0] in ("core", "windows") and len(fields) == 2:
+            if re.fullmatch(r"\[\w+\]", fields[0]) and len(fields) == 1:
+                current = fields[0][1:-1]
+            elif current != section:
+                continue
+            elif fields[0] in ("core", "windows") and len(fields) == 2:
                 self.copied.append(fields[1])
             elif fields[0] == "template" and len(fields) == 3:
                 self.templates.append((fields[1], fields[2]))
             else:
                 raise GenError(f"{path}:{number}: expected core, windows or template and its "
-                               f"paths, got {line.strip()!r}")
+                               f"paths, or [section], got {line.strip()!r}")
+        if not self.templates:
+            raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
@@ -80,7 +88,7 @@ def notes(reg, sel, template):
         f"Selection: {sel.summary},",
         f"  {sel.origin}.",
         f"Registry: {reg.describe()}.",
-        "glload is under the zlib licence (LICENSE). Declarations and values derived from gl.xml: "
+        f"glload is under the zlib licence (LICENSE). Declarations and values derived from {reg.name}: "
         f"Copyright {reg.copyright.removeprefix('Copyright ')} SPDX-License-Identifier: Apache-2.0.",
     ]
 
@@ -94,24 +102,28 @@ def values(reg, sel):
     extensions = [g for g in sel.groups if g.is_extension]
     index = {c: i for i, c in enumerate(commands)}
     signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
-    return {
+    slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
+    api = sel.api.interface  # GLLOAD_API
+    usual = commands if sel.api.usual_names_for_versions else \
+        sorted({c for g in extensions for c in g.commands})
+    return dict(api_values(sel, index), **{
         # gl_loader.h
-        "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
+        "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": required_types(reg, sel),
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"GLLOAD_API void GLLOAD_CALL {g.loader}(GlUserProcQuery query, "
-                          "void *user);" for g in sel.groups],
-        "slots": [f"GLLOAD_API extern GlProc_{c} gl_slot_{c};" for c in commands],
+        "group_loaders": [f"{api} void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user);"
+                          for g in sel.groups],
+        "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
         # gl.h
-        "usual_names": [f"#define {c} gl_slot_{c}" for c in commands],
+        "usual_names": [f"#define {c} {slot}{c}" for c in usual],
         # gl_introspect.h
         "group_count": str(len(sel.groups)),
         "command_count": str(len(commands)),
         # gl_slots.cpp
         "flag_definitions": [f"int {g.flag};" for g in sel.groups],
-        "slot_definitions": [f"GlProc_{c} gl_slot_{c};" for c in commands],
+        "slot_definitions": [f"GlProc_{c} {slot}{c};" for c in commands],
         "group_loader_definitions": [line for i, g in enumerate(sel.groups)
                                      for line in [""] * (i > 0) + group_loader(g)],
         "version_count": str(len(versions)),
@@ -119,22 +131,29 @@ def values(reg, sel):
                            for g in versions],
         "extension_count": str(len(extensions)),
         "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},' for g in extensions],
-        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
         # gl_introspect.cpp
         "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         "group_entries": [f'{{"{g.name}", {g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}, '
                           f"{len(g.commands)}, {command_list_name(g)}}},"
                           for g in sel.groups],
-        "slot_addresses": [f"&gl_slot_{c}," for c in commands],
-    }
+        "slot_addresses": [f"&{slot}{c}," for c in commands],
+    })
+
+
+def api_values(sel, index):
+    """What only the templates of the selection's API use."""
+    if sel.api.section is None:  # OpenGL and OpenGL ES
+        return {"get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr"}
+    # A window-system API's templates are written once for all of them: its names and title.
+    return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title}
 
 
 def group_loader(group):
     """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
     lines = [f"void GLLOAD_CALL {group.loader}(GlUserProcQuery query, void *user) {{",
              f"    if (!{group.flag})", "        return;"]
-    lines += [f'    gl_slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
+    lines += [f'    {group.api.names}slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
               for c in group.commands]
     if not group.commands:
         lines += ["    (void)query;", "    (void)user;"]

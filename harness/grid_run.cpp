@@ -23,6 +23,11 @@ const GridWindow grid[4] = {
 const std::vector<std::string> grid_titles = {grid[0].title, grid[1].title, grid[2].title,
                                               grid[3].title};
 
+Rect grid_cell(int i, const FrameExtents &e) {
+    return {100 + (i & 1) * (200 + e.left + e.right), 100 + (i >> 1) * (200 + e.top + e.bottom),
+            200, 200};
+}
+
 std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::string> argv) {
     Process::Options options;
     options.environment.set = {{"DISPLAY", display}};

@@ -24,6 +24,10 @@ struct GridWindow {
 extern const GridWindow grid[4];
 extern const std::vector<std::string> grid_titles;
 
+// Where window i's content area belongs, given the extents e of its own frame: the grid starts at
+// (100, 100), and the second column and row lie one window and one such frame further on.
+Rect grid_cell(int i, const FrameExtents &e);
+
 // Runs argv (the program and its switches) with DISPLAY set to display.
 std::unique_ptr<Process> start_on(const std::string &display, std::vector<std::string> argv);
 

@@ -100,7 +100,16 @@ Process::Process(std::vector<std::string> argv, Options options)
     std::vector<char *> env_pointers = pointers(env);
 
     const std::string &out_path = options.stdout_to.empty() ? stdout_path_ : options.stdout_to;
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int out = -1;
+    if (options.stdout_to_closed_pipe) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) == 0) {
+            close(ends[0]);
+            out = ends[1];
+        }
+    } else {
+        out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
     const int err = open(stderr_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
     int report[2];
@@ -127,6 +136,8 @@ Process::Process(std::vector<std::string> argv, Options options)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        // An ignored signal stays ignored across exec; the child starts as from a shell.
+        signal(SIGPIPE, SIG_DFL);
         if (!failure) {
             execve(program.c_str(), arg_pointers.data(), env_pointers.data());
             failure = errno;

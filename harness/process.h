@@ -44,6 +44,8 @@ class Process {
         std::vector<int> inherit_fds;
         // Where its stdout goes instead of the file stdout_text() reads, e.g. "/dev/full".
         std::string stdout_to;
+        // Its stdout a pipe whose reading end is already closed (stdout_to is then ignored).
+        bool stdout_to_closed_pipe = false;
     };
 
     // argv[0] is looked up in PATH unless it holds a '/'. Throws std::runtime_error when the

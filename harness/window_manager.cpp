@@ -99,8 +99,22 @@ const char *WindowManager::name(Kind kind) {
         return "fluxbox";
     case Kind::jwm:
         return "jwm";
+    case Kind::twm:
+        return "twm";
+    case Kind::blackbox:
+        return "blackbox";
+    case Kind::icewm:
+        return "icewm";
+    case Kind::xfwm4:
+        return "xfwm4";
+    case Kind::metacity:
+        return "metacity";
     }
     return "?";
+}
+
+bool WindowManager::has_check_window(Kind kind) {
+    return kind != Kind::twm;
 }
 
 WindowManager::WindowManager(std::string display, Kind kind)
@@ -122,6 +136,8 @@ WindowManager::WindowManager(std::string display, Kind kind)
     case Kind::jwm:
         write_file(dir_.file("jwmrc"), jwm_config());
         break;
+    default: // the stock configuration: HOME holds no file of the user's
+        break;
     }
     start();
 }
@@ -132,6 +148,10 @@ WindowManager::~WindowManager() {
     if (process_) {
         process_->kill(SIGKILL);
         process_->wait_for_exit();
+    }
+    if (bus_) {
+        bus_->kill(SIGKILL);
+        bus_->wait_for_exit();
     }
 }
 
@@ -170,9 +190,9 @@ void WindowManager::wait_until_dropped() {
     // The server notices the closed connection in its own time. Until it has, the window
     // manager's windows live on, and a new one could take over its window ids and look like it.
     XClient client(display_);
-    if (!poll_until([&] { return client.wm_check_window() == no_window; }))
+    if (!poll_until([&] { return client.wm_check_window() == no_window && !client.redirected(); }))
         throw std::runtime_error(std::string(name(kind_)) + " on " + display_ +
-                                 " has ended, but the server still shows its check window");
+                                 " has ended, but the server still shows it managing");
 }
 
 void WindowManager::start() {
@@ -182,7 +202,22 @@ void WindowManager::start() {
                                {"HOME", dir_.path()},
                                {"XDG_CONFIG_HOME", dir_.file("config")},
                                {"XDG_CACHE_HOME", dir_.file("cache")}};
-    options.environment.unset = {"SESSION_MANAGER"};
+    options.environment.unset = {"SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"};
+    if (kind_ == Kind::xfwm4) {
+        // Without a session bus its settings cannot be read, and it exits.
+        const std::string socket = dir_.file("bus");
+        if (!bus_ || bus_->exited()) {
+            bus_ = std::make_unique<Process>(
+                std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         "--address=unix:path=" + socket},
+                Process::Options{});
+            if (!poll_until([&] { return bus_->exited() || std::filesystem::exists(socket); }) ||
+                bus_->exited())
+                throw std::runtime_error("the session bus for xfwm4 did not start: " +
+                                         bus_->stderr_text());
+        }
+        options.environment.set["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket;
+    }
     std::vector<std::string> argv;
     switch (kind_) {
     case Kind::openbox:
@@ -194,17 +229,35 @@ void WindowManager::start() {
     case Kind::jwm:
         argv = {"jwm", "-f", dir_.file("jwmrc")};
         break;
+    case Kind::twm:
+        argv = {"twm"};
+        break;
+    case Kind::blackbox:
+        argv = {"blackbox"};
+        break;
+    case Kind::icewm:
+        argv = {"icewm"};
+        break;
+    case Kind::xfwm4:
+        argv = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+        break;
+    case Kind::metacity:
+        argv = {"metacity", "--sm-disable"};
+        break;
     }
     process_ = std::make_unique<Process>(argv, options);
 
-    // Managing: its check window is up and it redirects the root's children to itself. Ready:
-    // it answers a request, which only its event loop does. What reaches it while it starts up
-    // can be dropped, so the request is made again until one is answered.
+    // Managing: it redirects the root's children to itself, and its check window is up where it
+    // has one (twm has none). Ready: it answers a request, which only its event loop does. What
+    // reaches it while it starts up can be dropped, so the request is made again until one is
+    // answered.
     XClient client(display_);
     const bool ready = poll_until(
         [&] {
-            return process_->exited() || (client.wm_check_window() != no_window &&
-                                          client.redirected() && client.try_wm_sync(500ms));
+            return process_->exited() ||
+                   (client.redirected() &&
+                    (!has_check_window(kind_) || client.wm_check_window() != no_window) &&
+                    client.try_wm_sync(500ms));
         },
         default_timeout, 10ms);
     if (!ready || process_->exited()) {

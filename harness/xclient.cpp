@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace gridlet::test {
@@ -204,8 +205,14 @@ bool XClient::redirected() {
     return root && (root->all_event_masks & SubstructureRedirectMask);
 }
 
+bool XClient::supports(const char *name) {
+    const std::vector<unsigned long> listed = cardinals(root_, "_NET_SUPPORTED", XA_ATOM);
+    return std::find(listed.begin(), listed.end(), atom(name)) != listed.end();
+}
+
 bool XClient::try_wm_sync(std::chrono::milliseconds timeout) {
-    if (wm_check_window() == no_window)
+    // Without a window manager the server would carry out the resize itself.
+    if (!redirected())
         return false;
     // A width of its own for each request, so that carrying out an earlier one does not count.
     sync_width_ = sync_width_ % 100 + 1;
@@ -223,7 +230,7 @@ bool XClient::try_wm_sync(std::chrono::milliseconds timeout) {
 }
 
 void XClient::wm_sync(std::chrono::milliseconds timeout) {
-    if (wm_check_window() == no_window)
+    if (!redirected())
         throw std::runtime_error("wm_sync: no window manager runs on " + name_);
     if (!try_wm_sync(timeout))
         throw std::runtime_error("wm_sync: the window manager on " + name_ +

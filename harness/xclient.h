@@ -58,9 +58,12 @@ class XClient {
     Window wm_check_window();
     // Whether some client, a window manager, has the root's children's requests redirected to it.
     bool redirected();
-    // Blocks until the window manager has handled everything sent to it before this call: it
-    // asks it to resize a window of ours that it does not manage, which every window manager
-    // does in turn with the rest of what it was sent, and waits for the resize.
+    // Whether the root's _NET_SUPPORTED lists the atom of that name.
+    bool supports(const char *name);
+    // Blocks until the window manager (whatever redirects the root) has handled everything sent
+    // to it before this call: it asks it to resize a window of ours that it does not manage,
+    // which every window manager does in turn with the rest of what it was sent, and waits for
+    // the resize.
     void wm_sync(std::chrono::milliseconds timeout = default_timeout);
     // The same, false instead of throwing when no answer comes in time.
     bool try_wm_sync(std::chrono::milliseconds timeout);

@@ -442,5 +442,37 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, Managed,
                              return std::string(WindowManager::name(info.param));
                          });
 
+// Every window manager the harness knows, EWMH or not: ready once it manages the screen and
+// answers, and gone from the display once killed.
+class Started : public ::testing::TestWithParam<WindowManager::Kind> {};
+
+TEST_P(Started, ManagesUntilKilled) {
+    XServer server;
+    WindowManager wm(server.display(), GetParam());
+    XClient client(server.display());
+    EXPECT_TRUE(client.redirected());
+    EXPECT_EQ(WindowManager::has_check_window(GetParam()), client.wm_check_window() != no_window);
+    // A window it manages: shown where it asked, without anyone placing it by hand.
+    Probe probe(server.display(), "Placed", 40, 50, "ffffff");
+    const Window window = client.wait_for_windows({"Placed"}).at("Placed");
+    client.wm_sync();
+    EXPECT_NE(window, client.top_level(window)) << "not reparented into a frame";
+
+    wm.kill(SIGKILL);
+    EXPECT_FALSE(client.redirected());
+    EXPECT_EQ(no_window, client.wm_check_window());
+    EXPECT_THROW(client.wm_sync(1s), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Started,
+                         ::testing::Values(WindowManager::Kind::openbox,
+                                           WindowManager::Kind::fluxbox, WindowManager::Kind::jwm,
+                                           WindowManager::Kind::twm, WindowManager::Kind::blackbox,
+                                           WindowManager::Kind::icewm, WindowManager::Kind::xfwm4,
+                                           WindowManager::Kind::metacity),
+                         [](const ::testing::TestParamInfo<WindowManager::Kind> &info) {
+                             return std::string(WindowManager::name(info.param));
+                         });
+
 } // namespace
 } // namespace gridlet::test
