@@ -23,4 +23,5 @@ add_test(NAME window_systems.example.wgl_core_context
         "OpenGL [34]\\.[0-9]+: .*, core profile" ${cleared} "swap interval 1 through wglSwapIntervalEXT"
         -- ${GRIDLET_WINE_RUN} --xvfb ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:wgl_core_context>)
-set_tests_properties(window_systems.example.wgl_core_context PROPERTIES TIMEOUT 120)
+set_tests_properties(window_systems.example.wgl_core_context PROPERTIES TIMEOUT 120
+    FIXTURES_REQUIRED ${GRIDLET_WINE_FIXTURE})
