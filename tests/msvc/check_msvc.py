@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """glload for MSVC, checked with clang-cl's MSVC targets against the mingw-w64 build beside it.
 
-    check_msvc.py headers --clang-cl CL --nm NM --target TRIPLE --include DIR
-                          --language c|c++ [--gz] --library LIB.a --import-library LIB.dll.a
+    check_msvc.py headers --clang-cl CL --nm NM --target TRIPLE --include DIR...
+                          --language c|c++ [--gz] --library LIB.a... [--import-library LIB.dll.a]
+                          [--header glload/NAME.h] [--gnu --system-include DIR...]
     check_msvc.py build --clang-cl CL --nm NM --target TRIPLE [--gz] --library LIB.a
                         --cmake CMAKE --generator G --tree DIR --out DIR
                         --lib LIB --rc RC --mt MT --system-include DIR...
@@ -12,7 +13,9 @@ __stdcall the default, as -mrtd does), for each form of the library, static and 
 callbacks are written with their conventions spelled out, so each of the interface's function
 types must carry its own; it refers to every name the library defines, and each name it then
 needs must be one the mingw-w64 library (or, for the DLL, its import library) defines: a function
-declared without its convention would be asked for as _name@N on 32-bit x86.
+declared without its convention would be asked for as _name@N on 32-bit x86. A header that
+includes <windows.h> (the WGL loader's) is compiled with mingw-w64's in its place (--gnu), in
+clang's GNU dialect, as the build below is.
 
 build: the tree configured with clang-cl as its C and C++ compiler (and /Gz with --gz), and the
 static library glload.lib built. mingw-w64's headers stand in for the C and C++ runtime's and the
@@ -62,15 +65,30 @@ def symbols(nm, path, undefined=False):
     return found
 
 
-def interface(nm, library, prefix):
-    """The library's gl_ names without the C prefix: (functions, data)."""
+INTERFACE = re.compile(r"(gl|glx|wgl|egl)_")
+
+
+def interface(nm, libraries, prefix):
+    """The libraries' gl_ (and glx_, wgl_, egl_) names without the C prefix: (functions, data)."""
     functions, data = set(), set()
-    for name, kind in symbols(nm, library).items():
-        if name.startswith(prefix + "gl_"):
-            (functions if kind == "T" else data).add(name[len(prefix):])
+    for library in libraries:
+        for name, kind in symbols(nm, library).items():
+            if name.startswith(prefix) and INTERFACE.match(name[len(prefix):]):
+                (functions if kind == "T" else data).add(name[len(prefix):])
     if "gl_load" not in functions or "gl_has_1_0" not in data:
-        fail(f"{library} does not define gl_load and gl_has_1_0; is it glload?")
+        fail(f"{' '.join(libraries)} define no gl_load and gl_has_1_0; is glload among them?")
     return functions, data
+
+
+def mingw_headers(args, prefix):
+    """cl's switches for mingw-w64's headers in the place of MSVC's: they parse only in clang's
+    GNU dialect, and want the architecture macro that mingw-w64's compiler predefines."""
+    flags = ["/clang:-fno-ms-compatibility"]
+    if prefix:
+        flags.append("/D_X86_=1")
+    for directory in args.system_include:
+        flags += ["/imsvc", directory]
+    return flags
 
 
 def compile_with(args, source, obj, flags):
@@ -84,7 +102,7 @@ def compile_with(args, source, obj, flags):
 
 
 PROBE = """\
-#include <glload/gl_introspect.h>
+#include <%(header)s>
 
 /* Each with the convention its type must carry, spelled out: C's for what glload calls back and
    for its own functions, GL's (__stdcall on 32-bit x86) for the entry points in the slots. */
@@ -118,29 +136,34 @@ void probe(void) {
 def check_headers(args):
     prefix = c_prefix(args.target)
     functions, data = interface(args.nm, args.library, prefix)
+    flags = ["/TC" if args.language == "c" else "/TP"] + [f"/I{d}" for d in args.include]
+    if args.gnu:
+        flags += mingw_headers(args, prefix)
     references = [f"    functions[{i}] = (GlProc){name};" for i, name in enumerate(sorted(functions))]
     references += [f"    data[{i}] = &{name};" for i, name in enumerate(sorted(data))]
-    text = PROBE % {"function_count": len(functions), "data_count": len(data),
-                    "references": "\n".join(references)}
-    language = "/TC" if args.language == "c" else "/TP"
+    text = PROBE % {"header": args.header, "function_count": len(functions),
+                    "data_count": len(data), "references": "\n".join(references)}
+    forms = [("static", [], args.library)]
+    if args.import_library:
+        forms.append(("DLL", ["/DGLLOAD_SHARED"], [args.import_library]))
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "probe.c")
         with open(source, "w", encoding="utf-8") as f:
             f.write(text)
-        for form, defines, library in (("static", [], args.library),
-                                       ("DLL", ["/DGLLOAD_SHARED"], args.import_library)):
+        for form, defines, libraries in forms:
             obj = os.path.join(work, f"probe-{form}.obj")
-            compile_with(args, source, obj, [language, f"/I{args.include}"] + defines)
+            compile_with(args, source, obj, flags + defines)
             needed = {n for n in symbols(args.nm, obj, undefined=True) if "gl_" in n}
-            offered = set(symbols(args.nm, library))
+            offered = {n for library in libraries for n in symbols(args.nm, library)}
             missing = sorted(needed - offered)
+            names = " ".join(os.path.basename(library) for library in libraries)
             if missing:
                 fail(f"{args.target} {args.language}{' /Gz' if args.gz else ''}, {form}: the "
-                     f"program needs names {library} does not define: {' '.join(missing[:12])}")
+                     f"program needs names {names} do not define: {' '.join(missing[:12])}")
             wanted = len(functions) + len(data)
             if len(needed) != wanted:
                 fail(f"{form}: the program refers to {len(needed)} names, not the library's {wanted}")
-            print(f"{form}: {wanted} names, each defined by {os.path.basename(library)}")
+            print(f"{form}: {wanted} names, each defined by {names}")
 
 
 TOOLCHAIN = """\
@@ -163,11 +186,7 @@ set(CMAKE_CXX_FLAGS_INIT "{flags}")
 def check_build(args):
     prefix = c_prefix(args.target)
     functions, data = interface(args.nm, args.library, prefix)
-    flags = ["/clang:-fno-ms-compatibility"] + (["/Gz"] if args.gz else [])
-    if prefix:
-        flags.append("/D_X86_=1")  # as mingw-w64's compiler predefines it for its headers
-    for directory in args.system_include:
-        flags += ["/imsvc", directory]
+    flags = mingw_headers(args, prefix) + (["/Gz"] if args.gz else [])
     out = args.out
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
@@ -214,8 +233,12 @@ def main():
     ap.add_argument("--nm", required=True)
     ap.add_argument("--target", required=True)
     ap.add_argument("--gz", action="store_true", help="__stdcall by default, as cl /Gz")
-    ap.add_argument("--library", required=True, help="the mingw-w64 static library")
-    ap.add_argument("--include")
+    ap.add_argument("--library", required=True, action="append",
+                    help="a mingw-w64 static library whose names the program may need")
+    ap.add_argument("--include", action="append", default=[])
+    ap.add_argument("--header", default="glload/gl_introspect.h")
+    ap.add_argument("--gnu", action="store_true",
+                    help="clang's GNU dialect, for mingw-w64's headers (--system-include)")
     ap.add_argument("--language", choices=["c", "c++"])
     ap.add_argument("--import-library")
     for tool in ("cmake", "generator", "tree", "out", "lib", "rc", "mt"):
@@ -223,8 +246,8 @@ def main():
     ap.add_argument("--system-include", action="append", default=[])
     args = ap.parse_args()
     if args.what == "headers":
-        if not (args.include and args.language and args.import_library):
-            ap.error("headers needs --include, --language and --import-library")
+        if not (args.include and args.language):
+            ap.error("headers needs --include and --language")
         check_headers(args)
     else:
         needed = ("cmake", "generator", "tree", "out", "lib", "rc", "mt")
