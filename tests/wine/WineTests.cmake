@@ -54,15 +54,24 @@ set_tests_properties(wine.server_start PROPERTIES
 set_tests_properties(wine.server_end PROPERTIES
     FIXTURES_CLEANUP ${GRIDLET_WINE_FIXTURE} LABELS wine TIMEOUT 60)
 
+# A program with windows runs on an X server of its own and, through own_desktop, on a desktop
+# of its own: GRIDLET_WINE_ON_XVFB, then the program and its arguments.
+add_executable(wine_own_desktop ${CMAKE_CURRENT_LIST_DIR}/own_desktop.c)
+set_target_properties(wine_own_desktop PROPERTIES
+    OUTPUT_NAME own_desktop RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/wine)
+set(GRIDLET_WINE_ON_XVFB ${GRIDLET_WINE_RUN} --xvfb ${GRIDLET_WINE_PREFIX}
+    ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_BINARY_DIR}/tests/wine/own_desktop.exe)
+
 # Every case of the test program target, as a test of its own run under Wine in the test run's
-# server; with XVFB, each on an X server of its own.
+# server; with XVFB, each on an X server and a desktop of its own.
 function(gridlet_wine_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "TEST_PREFIX" "")
-    set(run ${GRIDLET_WINE_RUN})
     if(arg_XVFB)
-        list(APPEND run --xvfb)
+        set(run ${GRIDLET_WINE_ON_XVFB})
+        add_dependencies(${target} wine_own_desktop)
+    else()
+        set(run ${GRIDLET_WINE_RUN} ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
     endif()
-    list(APPEND run ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${run}")
     add_dependencies(${target} wine_prefix)
     set(prefix)
