@@ -14,6 +14,7 @@ import shutil
 import sys
 import tempfile
 
+from providers import Providers
 from registry import GenError
 from selection import required_enums, required_types
 
@@ -28,6 +29,7 @@ class Core:
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
+        self.checked_templates = []  # the same, made for a checked loader only
         path = os.path.join(folder, MANIFEST)
         for number, line in enumerate(read(path).splitlines(), 1):
             fields = line.split()
@@ -35,11 +37,12 @@ class Core:
                 continue
             if fields[0] in ("core", "windows") and len(fields) == 2:
                 self.copied.append(fields[1])
-            elif fields[0] == "template" and len(fields) == 3:
-                self.templates.append((fields[1], fields[2]))
+            elif fields[0] in ("template", "checked") and len(fields) == 3:
+                kind = self.templates if fields[0] == "template" else self.checked_templates
+                kind.append((fields[1], fields[2]))
             else:
-                raise GenError(f"{path}:{number}: expected core, windows or template and its "
-                               f"paths, got {line.strip()!r}")
+                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
+                               f"its paths, got {line.strip()!r}")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
@@ -85,8 +88,9 @@ def notes(reg, sel, template):
     ]
 
 
-def values(reg, sel):
-    """What the templates' placeholders stand for, but the notes."""
+def values(reg, sel, checked):
+    """What the templates' placeholders stand for, but the notes; checked: the values of a
+    checked loader, and those of its templates."""
     commands = sel.commands
     if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
@@ -94,10 +98,15 @@ def values(reg, sel):
     extensions = [g for g in sel.groups if g.is_extension]
     index = {c: i for i, c in enumerate(commands)}
     signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
-    return {
+    features = reg.features[sel.api]
+    common = {
         # gl_loader.h
         "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
+        "checked": "1" if checked else "0",
         "types": required_types(reg, sel),
+        # The registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
+        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
+                           for g in sel.groups],
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
@@ -105,7 +114,10 @@ def values(reg, sel):
                           for g in sel.groups],
         "slots": [f"GLLOAD_API extern GlProc_{c} gl_slot_{c};" for c in commands],
         # gl.h
+        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
         "usual_names": [f"#define {c} gl_slot_{c}" for c in commands],
+        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
+                          f"gl_slot_{c})(__VA_ARGS__)" for i, c in enumerate(commands)] if checked else [],
         # gl_introspect.h
         "group_count": str(len(sel.groups)),
         "command_count": str(len(commands)),
@@ -128,6 +140,19 @@ def values(reg, sel):
                           for g in sel.groups],
         "slot_addresses": [f"&gl_slot_{c}," for c in commands],
     }
+    if checked:
+        # gl_checked.cpp
+        known = Providers(reg)
+        common["command_sources"] = [
+            f'"{known.comes_with(c, sel.api, sel.profile, [g.name for g in extensions if c in g.commands])}",'
+            for c in commands]
+    return common
+
+
+def pointer_type(command):
+    """The system headers' name of a command's pointer type: glDebugMessageCallback's is
+    PFNGLDEBUGMESSAGECALLBACKPROC."""
+    return f"PFN{command.upper()}PROC"
 
 
 def group_loader(group):
@@ -155,12 +180,13 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core):
-    """Every file the templates make for the selection, by its path in the selection's folder."""
-    common = values(reg, sel)
+def generate(reg, sel, core, checked=False):
+    """Every file the templates make for the selection, by its path in the selection's folder;
+    with checked, those of a checked loader."""
+    common = values(reg, sel, checked)
     files = {}
     used = {"notes"}
-    for template, made in core.templates:
+    for template, made in core.templates + (core.checked_templates if checked else []):
         path = os.path.join(core.folder, template)
         files[made] = fill(path, core.read(template), dict(common, notes=notes(reg, sel, template)),
                            used)

@@ -74,16 +74,14 @@ def compute(reg, api, version, profile, extensions, additions):
                 for item in rem:
                     removed[item.get("name")] = version_key(n)
 
-    token = "glcore" if profile == "core" else api
     for i, name in enumerate(extensions):
         if name in extensions[:i]:
             raise GenError(f"{name} is given twice")
         ext = reg.extensions.get(name)
         if ext is None:
             raise GenError(f"{name} is not an extension in {reg.path}")
-        if token not in ext.get("supported", "").split("|"):
-            where = f"{title} core profile" if token == "glcore" else title
-            raise GenError(f"{name} is not an extension of {where} in {reg.path} "
+        if not offered(ext, api):
+            raise GenError(f"{name} is not an extension of {title} in {reg.path} "
                            f"(it is for {ext.get('supported')})")
 
     profile_text = f" {profile} profile" if api == "gl" else ""
@@ -99,6 +97,14 @@ def compute(reg, api, version, profile, extensions, additions):
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))
     add_commands(reg, sel, additions)
     return sel
+
+
+def offered(ext, api):
+    """Whether the registry offers the extension for the API. For OpenGL that is either mark:
+    "glcore" is incomplete (core contexts list many extensions marked "gl" alone), and what an
+    extension requires for the compatibility profile only is filtered by profile anyway."""
+    supported = ext.get("supported", "").split("|")
+    return api in supported or (api == "gl" and "glcore" in supported)
 
 
 def add_commands(reg, sel, additions):
