@@ -44,6 +44,8 @@ const SelectionCase cases[] = {
     {"gles_3_2", es_hints(3, 2), nullptr, false},
     // OpenGL 2.1 has no glGetStringi; on a core context only the index lists the extensions.
     {"gl_2_1_on_core", core_4_5, nullptr, true},
+    // OpenGL 4.5 core with the 60 extensions the context lists beyond the registry's "glcore".
+    {"gl_4_5_core_beyond_glcore", core_4_5, nullptr, true},
 };
 
 const SelectionCase &this_case() {
