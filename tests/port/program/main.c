@@ -1,7 +1,7 @@
 /* Draws the scene in a hidden window's OpenGL 3.3 core context and prints what it read back. */
-#include <glload/gl.h>
 #define GL_GLEXT_PROTOTYPES 1
-#define GLFW_INCLUDE_GLEXT
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <GLFW/glfw3.h>
 
 #include "scene.h"
@@ -31,7 +31,6 @@ int main(void) {
         return EXIT_FAILURE;
     }
     glfwMakeContextCurrent(window);
-    gl_load(glfwGetProcAddress);
 
     struct scene_report report;
     const int drawn = scene_draw(glfwGetProcAddress, width, height, &report);
