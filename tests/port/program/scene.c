@@ -22,12 +22,14 @@ static const char *const fragment_source =
     "void main() { colour = vec4(v_colour * texture(shade, vec2(0.5)).r, 1.0); }\n";
 
 /* Two quads, position and colour: orange on the left, sky blue on the right. */
+/* clang-format off */
 static const GLfloat vertices[] = {
     -0.9f, -0.8f, 1.0f, 0.5f, 0.0f,  -0.1f, -0.8f, 1.0f, 0.5f, 0.0f,
     -0.1f, 0.8f,  1.0f, 0.5f, 0.0f,  -0.9f, 0.8f,  1.0f, 0.5f, 0.0f,
     0.1f,  -0.8f, 0.0f, 0.5f, 1.0f,  0.9f,  -0.8f, 0.0f, 0.5f, 1.0f,
     0.9f,  0.8f,  0.0f, 0.5f, 1.0f,  0.1f,  0.8f,  0.0f, 0.5f, 1.0f,
 };
+/* clang-format on */
 
 #ifdef GL_VERSION_3_2
 /* One quad's indices, drawn twice from different base vertices. */
