@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes a glload loader for a selection of OpenGL or OpenGL ES from the Khronos registry.
+"""Writes a glload loader for a selection of OpenGL, OpenGL ES or a window-system API (GLX, WGL,
+EGL) from the Khronos registry.
 
-    gen_glload.py --api gl|gles2 --version M.m [--profile core|compatibility]
+    gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
-                  --core DIR --out DIR [--registry gl.xml] [--check]
+                  --core DIR --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry gl.xml]
     gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
 
@@ -17,25 +18,33 @@ templates, and a C++ compiler needs nothing else to build it:
     DIR/gl_checked.cpp                                      with --checked, its report
 
 When --out is the core's own folder, as for the loader glload builds itself, nothing is copied.
+A window-system API's selection takes its part of the manifest: for GLX, include/glload/glx.h,
+glx_loader.h, glx_introspect.h and the sources glx_*.cpp (likewise wgl_ and egl_); it is built
+beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include.
+
+The registry is the API's own: gl.xml (gl, gles2), glx.xml or wgl.xml, by default from Debian's
+khronos-api in /usr/share/khronos-api, and egl.xml, by default the copy in registry/ beside the
+generator's folder.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
 follow in the order given, each with what the registry requires for that API and profile; any
-extension the registry offers for the API will do, in either profile. OpenGL defaults to the
-compatibility profile. Each --add loads one more command with a group of the selection
+extension the registry offers for OpenGL will do in either profile. OpenGL defaults to the
+compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each
+--add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
 
-With --checked, a call through a command's name in a program that includes <glload/gl.h>
-checks the slot first: a null one ends the program with one line on standard error that says
-what the command comes with and what the context is.
+With --checked (OpenGL and OpenGL ES), a call through a command's name in a program that
+includes <glload/gl.h> checks the slot first: a null one ends the program with one line on
+standard error that says what the command comes with and what the context is.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection, an
 unreadable registry or core is reported in one line on standard error with exit status 2, and
 nothing is written.
 
---which prints, for each command or enum, one line saying which versions of OpenGL and
+--which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
 OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
 folders searched for them), finds the OpenGL names they use and prints the arguments of the
 smallest selection of the API that provides them all, then, as comment lines, the same for
@@ -54,10 +63,10 @@ sys.dont_write_bytecode = True
 import output  # noqa: E402 (after the line above)
 import scan  # noqa: E402
 import selection  # noqa: E402
-from providers import Providers  # noqa: E402
-from registry import API_TITLES, GenError, Registry  # noqa: E402
+from apis import APIS  # noqa: E402
+from providers import PROFILES, Providers  # noqa: E402
+from registry import GenError, Registry  # noqa: E402
 
-DEFAULT_REGISTRY = "/usr/share/khronos-api/gl.xml"
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
 
@@ -72,20 +81,23 @@ class Parser(argparse.ArgumentParser):
 
 def addition(text):
     group, _, command = text.partition(":")
-    if not re.fullmatch(r"\d+\.\d+|GL_\w+", group) or not re.fullmatch(r"gl\w+", command):
+    if not re.fullmatch(r"\d+\.\d+|[A-Z]+_\w+", group) or not re.fullmatch(r"\w+", command):
         raise argparse.ArgumentTypeError(f"takes GROUP:COMMAND, such as GL_KHR_debug:glGetPointerv, "
                                          f"not {text!r}")
     return group, command
 
 
 def parse_args(argv):
-    ap = Parser(description=__doc__.splitlines()[0], fromfile_prefix_chars="@",
-                epilog="\n".join(__doc__.splitlines()[7:]), formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--api", choices=sorted(API_TITLES), help="OpenGL (gl) or OpenGL ES 2.0 and later (gles2)")
+    ap = Parser(description=" ".join(__doc__.split("\n\n")[0].split()), fromfile_prefix_chars="@",
+                epilog=__doc__.split("\n\n", 2)[2],
+                formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--api", choices=sorted(APIS),
+                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
     ap.add_argument("--profile", choices=["core", "compatibility"],
-                    help="OpenGL only: core leaves out what the core profile removes; default compatibility")
+                    help="OpenGL only: core leaves out what the core profile removes; default "
+                         "compatibility")
     ap.add_argument("--extensions", default="", metavar="GL_A,GL_B",
                     help="extensions to detect and load, comma-separated, in load order")
     ap.add_argument("--add", action="append", default=[], type=addition, metavar="GROUP:COMMAND",
@@ -95,8 +107,7 @@ def parse_args(argv):
                          "one line when it is null")
     ap.add_argument("--core", metavar="DIR", help="the loader's core: manifest, sources, templates")
     ap.add_argument("--out", metavar="DIR", help="the folder the selection's loader is written to")
-    ap.add_argument("--registry", default=DEFAULT_REGISTRY, metavar="GL.XML",
-                    help=f"the Khronos registry; default {DEFAULT_REGISTRY}")
+    ap.add_argument("--registry", metavar="FILE", help="the API's registry; by default as above")
     ap.add_argument("--check", action="store_true",
                     help="compare the files in --out with what would be written, and write nothing")
     ap.add_argument("--which", nargs="+", metavar="NAME",
@@ -106,18 +117,7 @@ def parse_args(argv):
                          "sources use, and write nothing")
     args = ap.parse_args(argv)
     if args.which or args.scan:
-        mode = "--which" if args.which else "--scan"
-        allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
-        defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
-                    "core": None, "out": None, "check": False, "api": None,
-                    "which" if mode == "--scan" else "scan": None}
-        extra = [f"--{'version' if k == 'gl_version' else k}" for k, v in defaults.items()
-                 if getattr(args, k) != v and k not in allowed]
-        if extra:
-            raise GenError(f"{extra[0]} has no use with {mode}")
-        if args.scan and args.api is None:
-            raise GenError("--scan needs --api")
-        return args
+        return lookup_args(args)
     missing = [f"--{a}" for a in ("api", "version", "core", "out")
                if getattr(args, "gl_version" if a == "version" else a) is None]
     if missing:
@@ -125,6 +125,29 @@ def parse_args(argv):
         raise GenError(f"{listed} {'are' if len(missing) > 1 else 'is'} needed")
     if not re.fullmatch(r"\d+\.\d+", args.gl_version):
         raise GenError(f"--version must be M.m, not {args.gl_version!r}")
+    args.api = APIS[args.api]
+    if args.checked and args.api.section is not None:
+        raise GenError("--checked applies to --api gl and gles2")
+    if args.registry is None:
+        args.registry = args.api.default_registry
+    return args
+
+
+def lookup_args(args):
+    """--which and --scan: they read gl.xml and write nothing."""
+    mode = "--which" if args.which else "--scan"
+    allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
+    defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
+                "core": None, "out": None, "check": False, "api": None,
+                "which" if mode == "--scan" else "scan": None}
+    extra = [f"--{'version' if k == 'gl_version' else k}" for k, v in defaults.items()
+             if getattr(args, k) != v and k not in allowed]
+    if extra:
+        raise GenError(f"{extra[0]} has no use with {mode}")
+    if args.scan and args.api not in PROFILES:
+        raise GenError("--scan needs --api gl or gles2")
+    if args.registry is None:
+        args.registry = APIS["gl"].default_registry
     return args
 
 
@@ -133,9 +156,8 @@ def which(reg, names):
     known = Providers(reg)
     unknown = [n for n in names if not known.known(n)]
     if unknown:
-        listed = ", ".join(unknown)
-        raise GenError(f"{listed} {'is not a command or an enum' if len(unknown) == 1 else 'are not commands or enums'} "
-                       f"in {reg.path}")
+        what = "is not a command or an enum" if len(unknown) == 1 else "are not commands or enums"
+        raise GenError(f"{', '.join(unknown)} {what} in {reg.path}")
     return [known.which(n) for n in names]
 
 
@@ -147,15 +169,15 @@ def main(argv=None):
             print(f"registry {args.registry} not found", file=sys.stderr)
             return SKIP
         if args.which or args.scan:
-            reg = Registry(args.registry)
+            reg = Registry(args.registry, APIS["gl"])
             if args.which:
                 lines = which(reg, args.which)
             else:
                 lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
             print("\n".join(lines))
             return 0
-        core = output.Core(args.core)
-        reg = Registry(args.registry)
+        core = output.Core(args.core, args.api.section)
+        reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
         sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
         files = output.generate(reg, sel, core, args.checked)

@@ -23,26 +23,34 @@ PLACEHOLDER = re.compile(r"@(\w+)@")
 
 
 class Core:
-    """The loader's core folder as its manifest lists it."""
+    """The loader's core folder as its manifest lists it: the lines of one section, OpenGL's
+    (before the first section line, "[name]") or a window-system API's."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, section=None):
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
         self.checked_templates = []  # the same, made for a checked loader only
         path = os.path.join(folder, MANIFEST)
+        current = None
         for number, line in enumerate(read(path).splitlines(), 1):
             fields = line.split()
             if not fields or fields[0].startswith("#"):
                 continue
-            if fields[0] in ("core", "windows") and len(fields) == 2:
+            if re.fullmatch(r"\[\w+\]", fields[0]) and len(fields) == 1:
+                current = fields[0][1:-1]
+            elif current != section:
+                continue
+            elif fields[0] in ("core", "windows") and len(fields) == 2:
                 self.copied.append(fields[1])
             elif fields[0] in ("template", "checked") and len(fields) == 3:
                 kind = self.templates if fields[0] == "template" else self.checked_templates
                 kind.append((fields[1], fields[2]))
             else:
                 raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
-                               f"its paths, got {line.strip()!r}")
+                               f"its paths, or [section], got {line.strip()!r}")
+        if not self.templates:
+            raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
@@ -83,14 +91,14 @@ def notes(reg, sel, template):
         f"Selection: {sel.summary},",
         f"  {sel.origin}.",
         f"Registry: {reg.describe()}.",
-        "glload is under the zlib licence (LICENSE). Declarations and values derived from gl.xml: "
+        f"glload is under the zlib licence (LICENSE). Declarations and values derived from {reg.name}: "
         f"Copyright {reg.copyright.removeprefix('Copyright ')} SPDX-License-Identifier: Apache-2.0.",
     ]
 
 
 def values(reg, sel, checked):
-    """What the templates' placeholders stand for, but the notes; checked: the values of a
-    checked loader, and those of its templates."""
+    """What the templates' placeholders stand for, but the notes; checked: those of a checked
+    loader."""
     commands = sel.commands
     if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
@@ -98,32 +106,28 @@ def values(reg, sel, checked):
     extensions = [g for g in sel.groups if g.is_extension]
     index = {c: i for i, c in enumerate(commands)}
     signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
-    features = reg.features[sel.api]
-    common = {
+    slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
+    api = sel.api.interface  # GLLOAD_API
+    usual = commands if sel.api.usual_names_for_versions else \
+        sorted({c for g in extensions for c in g.commands})
+    return dict(api_values(reg, sel, index, checked), **{
         # gl_loader.h
-        "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
-        "checked": "1" if checked else "0",
+        "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": required_types(reg, sel),
-        # The registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
-        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
-                           for g in sel.groups],
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"GLLOAD_API void {g.loader}(GlUserProcQuery query, void *user);"
+        "group_loaders": [f"{api} void {g.loader}(GlUserProcQuery query, void *user);"
                           for g in sel.groups],
-        "slots": [f"GLLOAD_API extern GlProc_{c} gl_slot_{c};" for c in commands],
+        "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
         # gl.h
-        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
-        "usual_names": [f"#define {c} gl_slot_{c}" for c in commands],
-        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
-                          f"gl_slot_{c})(__VA_ARGS__)" for i, c in enumerate(commands)] if checked else [],
+        "usual_names": [f"#define {c} {slot}{c}" for c in usual],
         # gl_introspect.h
         "group_count": str(len(sel.groups)),
         "command_count": str(len(commands)),
         # gl_slots.cpp
         "flag_definitions": [f"int {g.flag};" for g in sel.groups],
-        "slot_definitions": [f"GlProc_{c} gl_slot_{c};" for c in commands],
+        "slot_definitions": [f"GlProc_{c} {slot}{c};" for c in commands],
         "group_loader_definitions": [line for i, g in enumerate(sel.groups)
                                      for line in [""] * (i > 0) + group_loader(g)],
         "version_count": str(len(versions)),
@@ -131,22 +135,48 @@ def values(reg, sel, checked):
                            for g in versions],
         "extension_count": str(len(extensions)),
         "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},' for g in extensions],
-        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
         # gl_introspect.cpp
         "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         "group_entries": [f'{{"{g.name}", {g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}, '
                           f"{len(g.commands)}, {command_list_name(g)}}},"
                           for g in sel.groups],
-        "slot_addresses": [f"&gl_slot_{c}," for c in commands],
+        "slot_addresses": [f"&{slot}{c}," for c in commands],
+    })
+
+
+def api_values(reg, sel, index, checked):
+    """What only the templates of the selection's API use."""
+    if sel.api.section is None:  # OpenGL and OpenGL ES
+        return gl_values(reg, sel, index, checked)
+    # A window-system API's templates are written once for all of them: its names and title.
+    return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title}
+
+
+def gl_values(reg, sel, index, checked):
+    """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
+    calls and report."""
+    features = reg.features[sel.api.name]
+    commands = list(index)
+    extensions = [g for g in sel.groups if g.is_extension]
+    values = {
+        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        # gl_loader.h; the registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
+        "checked": "1" if checked else "0",
+        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
+                           for g in sel.groups],
+        # gl.h
+        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
+        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
+                          f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
     }
     if checked:
         # gl_checked.cpp
         known = Providers(reg)
-        common["command_sources"] = [
-            f'"{known.comes_with(c, sel.api, sel.profile, [g.name for g in extensions if c in g.commands])}",'
+        values["command_sources"] = [
+            f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'
             for c in commands]
-    return common
+    return values
 
 
 def pointer_type(command):
@@ -159,7 +189,7 @@ def group_loader(group):
     """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
     lines = [f"void {group.loader}(GlUserProcQuery query, void *user) {{",
              f"    if (!{group.flag})", "        return;"]
-    lines += [f'    gl_slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
+    lines += [f'    {group.api.names}slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
               for c in group.commands]
     if not group.commands:
         lines += ["    (void)query;", "    (void)user;"]

@@ -2,10 +2,12 @@
 that holds it, and the extensions that require it. The checked loader's report, --which and
 --scan all say it in these words."""
 
-from registry import API_TITLES, version_key
+from apis import APIS
+from registry import version_key
 from selection import Group, compute, group_requires, offered
 
-# The profiles a selection of each API can have; None: OpenGL ES, which has none.
+# The APIs of gl.xml, by name, with the profiles a selection of each can have; None: OpenGL ES,
+# which has none.
 PROFILES = {"gl": ("compatibility", "core"), "gles2": (None,)}
 
 
@@ -25,7 +27,7 @@ class Providers:
             top = max(features, key=version_key)
             for profile in profiles:
                 # The groups of the API's latest version: what each version holds in that profile.
-                sel = compute(reg, api, top, profile, [], [])
+                sel = compute(reg, APIS[api], top, profile, [], [])
                 lowest = self.lowest[(api, profile)] = {}
                 for group in sel.groups:
                     for tag in ("command", "enum"):
@@ -33,9 +35,9 @@ class Providers:
                             lowest.setdefault(name, group.name)
                 by_extension = self.extensions[(api, profile)] = {}
                 for ext_name, ext in reg.extensions.items():
-                    if not offered(ext, api):
+                    if not offered(ext, APIS[api]):
                         continue
-                    group = Group(ext_name)
+                    group = Group(ext_name, APIS[api])
                     for tag in ("command", "enum"):
                         for name in dict.fromkeys(group_requires(reg, sel, group, tag)):
                             by_extension.setdefault(name, []).append(ext_name)
@@ -77,7 +79,7 @@ class Providers:
     def comes_with(self, name, api, profile, also=()):
         """"OpenGL 4.6 or GL_ARB_gl_spirv (as glSpecializeShaderARB)": what the checked loader says
         a command comes with when it has no address for it."""
-        title = API_TITLES[api]
+        title = APIS[api].title
         version, exact, others = self.parts(name, api, profile, also)
         parts = [f"{title} {version}"] * bool(version) + exact + [
             f"{what if what.startswith('GL_') else f'{title} {what}'} (as {other})"
@@ -96,7 +98,7 @@ class Providers:
             elif core != version:
                 version += f" (core profile: {core})"
         rest = alternatives(exact + [f"{what} (as {other})" for what, other in others])
-        title = API_TITLES[api]
+        title = APIS[api].title
         if version:
             return f"{title} {version}" + (f" or {rest}" if rest else "")
         return f"{title}: {rest}" if rest else ""
@@ -105,5 +107,5 @@ class Providers:
         """One line: what brings the name in each API."""
         sections = [s for s in (self.section(name, api) for api in PROFILES) if s]
         if not sections:
-            sections = [f"in no version or extension of {' or '.join(API_TITLES.values())}"]
+            sections = [f"in no version or extension of {' or '.join(APIS[a].title for a in PROFILES)}"]
         return f"{name}: {'; '.join(sections)}"

@@ -1,4 +1,5 @@
-"""Reading the Khronos registry gl.xml: its types, enums, commands, features and extensions."""
+"""Reading a Khronos registry (gl.xml, glx.xml, wgl.xml, egl.xml): its types, enums, commands,
+features and extensions."""
 
 import hashlib
 import os
@@ -24,9 +25,13 @@ KHRONOS_TYPES = {
     "khronos_ssize_t": "ptrdiff_t",
     "khronos_int64_t": "int64_t",
     "khronos_uint64_t": "uint64_t",
+    "khronos_utime_nanoseconds_t": "uint64_t",
+    "khronos_stime_nanoseconds_t": "int64_t",
 }
 
-API_TITLES = {"gl": "OpenGL", "gles2": "OpenGL ES"}
+# Types whose definition is an include of the platform's integer types, which glload's headers
+# take from <stdint.h> instead.
+REPLACED_TYPES = {"khrplatform", "inttypes"}
 
 
 def inner_text(elem, apientry="GLLOAD_APIENTRY"):
@@ -52,8 +57,9 @@ def applies(elem, api, profile):
 
 
 class Registry:
-    def __init__(self, path):
+    def __init__(self, path, api):
         self.path = path
+        self.name = api.registry_name  # the kind of registry, whatever the file is called
         try:
             with open(path, "rb") as f:
                 data = f.read()
@@ -62,25 +68,25 @@ class Registry:
             reason = e.strerror if isinstance(e, OSError) and e.strerror else str(e)
             raise GenError(f"cannot read the registry {path}: {reason}") from None
         if root.tag != "registry":
-            raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry")
+            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
         try:
-            self._read(root)
+            self._read(root, data)
         except (AttributeError, TypeError, KeyError) as e:  # an element or attribute missing
-            raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry "
+            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
                            f"({type(e).__name__}: {e})") from None
         self.sha256 = hashlib.sha256(data).hexdigest()
         self.md5 = hashlib.md5(data).hexdigest()
 
-    def _read(self, root):
-        comment = root.findtext("comment") or ""
-        m = re.search(r"Copyright [^\n]*", comment)
+    def _read(self, root, data):
+        # gl.xml, glx.xml and wgl.xml say it in their <comment>, egl.xml in an XML comment.
+        m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
         self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
 
-        self.types = []  # (name, api, text) in registry order
+        self.types = []  # (name, api, text, the type it requires or None) in registry order
         for t in root.find("types"):
             name = t.get("name") or (t.find("name").text if t.find("name") is not None else None)
-            if name and name != "khrplatform":
-                self.types.append((name, t.get("api"), inner_text(t)))
+            if name and name not in REPLACED_TYPES:
+                self.types.append((name, t.get("api"), inner_text(t), t.get("requires")))
         self.enums = []  # (name, api, value) in registry order
         for block in root.findall("enums"):
             for e in block.findall("enum"):
@@ -107,8 +113,8 @@ class Registry:
         own, unchanged; otherwise the file's SHA-256."""
         package = debian_release(self.path, self.md5)
         if package:
-            return f"gl.xml of Debian's khronos-api {package}"
-        return f"gl.xml with SHA-256 {self.sha256}"
+            return f"{self.name} of Debian's khronos-api {package}"
+        return f"{self.name} with SHA-256 {self.sha256}"
 
 
 def debian_release(path, md5):

@@ -3,7 +3,8 @@
 import os
 import re
 
-from registry import API_TITLES, GenError, version_key
+from apis import APIS
+from registry import GenError, version_key
 from selection import offered
 
 SOURCE_SUFFIXES = (".c", ".h", ".cc", ".cpp", ".cxx", ".c++", ".hh", ".hpp", ".hxx", ".h++", ".inl",
@@ -58,7 +59,7 @@ def propose(reg, providers, api, profile, paths):
         profile = "compatibility"
     if api != "gl" and profile is not None:
         raise GenError("--profile applies to --api gl only")
-    title = API_TITLES[api]
+    title = APIS[api].title
     by_pointer = {"PFN" + c.upper() + "PROC": c for c in reg.commands}
     features = {f.get("name"): number for number, f in reg.features.get(api, {}).items()}
     other_features = {f.get("name") for fs in reg.features.values() for f in fs.values()}
@@ -74,7 +75,7 @@ def propose(reg, providers, api, profile, paths):
         elif name in features:
             versions.append(features[name])
         elif name in reg.extensions:
-            (wanted.add if offered(reg.extensions[name], api) else absent.append)(name)
+            (wanted.add if offered(reg.extensions[name], APIS[api]) else absent.append)(name)
         elif providers.known(name):
             version = providers.version(name, api, profile)
             extensions = providers.extensions_of(name, api, profile)

@@ -3,17 +3,18 @@ types and enum values those groups need."""
 
 import re
 
-from registry import API_TITLES, GenError, applies, version_key
+from registry import GenError, applies, version_key
 
 
 class Group:
-    def __init__(self, name, commands=()):
+    def __init__(self, name, api, commands=()):
         self.name = name  # "1.0" or "GL_ARB_multisample"
+        self.api = api
         self.commands = sorted(set(commands))  # loaded in byte order
 
     @property
     def is_extension(self):
-        return self.name.startswith("GL_")
+        return not re.fullmatch(r"\d+\.\d+", self.name)
 
     @property
     def version(self):
@@ -21,23 +22,25 @@ class Group:
 
     @property
     def suffix(self):  # 1_0, ARB_multisample
-        return self.name[3:] if self.is_extension else self.name.replace(".", "_")
+        if self.is_extension:
+            return self.name[len(self.api.extension_prefix):]
+        return self.name.replace(".", "_")
 
     @property
     def flag(self):
-        return "gl_has_" + self.suffix
+        return self.api.names + "has_" + self.suffix
 
     @property
     def loader(self):
-        return "gl_load_group_" + self.suffix
+        return self.api.names + "load_group_" + self.suffix
 
 
 class Selection:
     """Groups in load order, with what the registry filters need to know about them."""
 
     def __init__(self, api, profile, groups, summary, origin, removed):
-        self.api = api
-        self.profile = profile  # None for OpenGL ES
+        self.api = api  # its description in apis.APIS
+        self.profile = profile  # None for an API without profiles
         self.groups = groups
         self.summary = summary  # one line saying what the selection holds
         self.origin = origin  # the generator's arguments that make it
@@ -51,15 +54,16 @@ class Selection:
 
 def compute(reg, api, version, profile, extensions, additions):
     """The groups of a selection computed from the registry; raises GenError for a bad one.
-    additions are (group name, command) pairs: commands a group loads beyond the registry's."""
-    title = API_TITLES[api]
-    features = reg.features.get(api, {})
+    additions are (group name, command) pairs: commands a group loads beyond the registry's. api
+    is the API's description in apis.APIS."""
+    title = api.title
+    features = reg.features.get(api.name, {})
     if version not in features:
         known = ", ".join(sorted(features, key=version_key))
         raise GenError(f"{title} has no version {version} in {reg.path} (it has {known})")
-    if api == "gles2" and profile is not None:
+    if not api.profiles and profile is not None:
         raise GenError("--profile applies to --api gl only")
-    if api == "gl" and profile is None:
+    if api.profiles and profile is None:
         profile = "compatibility"
     if profile == "core" and version_key(version) < (3, 2):
         raise GenError(f"the core profile starts with OpenGL 3.2, not {version}")
@@ -70,7 +74,7 @@ def compute(reg, api, version, profile, extensions, additions):
     removed = {}  # command or enum name -> the latest version that removes it
     for n in numbers:
         for rem in features[n].findall("remove"):
-            if applies(rem, api, profile):
+            if applies(rem, api.name, profile):
                 for item in rem:
                     removed[item.get("name")] = version_key(n)
 
@@ -79,20 +83,22 @@ def compute(reg, api, version, profile, extensions, additions):
             raise GenError(f"{name} is given twice")
         ext = reg.extensions.get(name)
         if ext is None:
-            raise GenError(f"{name} is not an extension in {reg.path}")
+            hint = "" if name.startswith(api.extension_prefix) else \
+                f" ({title}'s begin with {api.extension_prefix})"
+            raise GenError(f"{name} is not an extension in {reg.path}{hint}")
         if not offered(ext, api):
             raise GenError(f"{name} is not an extension of {title} in {reg.path} "
                            f"(it is for {ext.get('supported')})")
 
-    profile_text = f" {profile} profile" if api == "gl" else ""
+    profile_text = f" {profile} profile" if api.profiles else ""
     summary = f"{title} {version}{profile_text}"
     summary += f" with {', '.join(extensions)}" if extensions else ", no extension"
-    args = f"--api {api} --version {version}" + (f" --profile {profile}" if api == "gl" else "")
+    args = f"--api {api.name} --version {version}" + (f" --profile {profile}" if api.profiles else "")
     if extensions:
         args += " --extensions " + ",".join(extensions)
     args += "".join(f" --add {group}:{command}" for group, command in additions)
     sel = Selection(api, profile, [], summary, "made by gen_glload.py " + args, removed)
-    sel.groups = [Group(n) for n in numbers] + [Group(e) for e in extensions]
+    sel.groups = [Group(n, api) for n in numbers] + [Group(e, api) for e in extensions]
     for g in sel.groups:
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))
     add_commands(reg, sel, additions)
@@ -100,11 +106,12 @@ def compute(reg, api, version, profile, extensions, additions):
 
 
 def offered(ext, api):
-    """Whether the registry offers the extension for the API. For OpenGL that is either mark:
-    "glcore" is incomplete (core contexts list many extensions marked "gl" alone), and what an
-    extension requires for the compatibility profile only is filtered by profile anyway."""
+    """Whether the registry offers the extension for the API (its description in apis.APIS). For
+    OpenGL either mark will do, in either profile: "glcore" is incomplete (core contexts list
+    many extensions marked "gl" alone), and what an extension requires for the compatibility
+    profile alone is left out of a core selection by profile anyway."""
     supported = ext.get("supported", "").split("|")
-    return api in supported or (api == "gl" and "glcore" in supported)
+    return api.name in supported or (api.name == "gl" and "glcore" in supported)
 
 
 def add_commands(reg, sel, additions):
@@ -124,34 +131,38 @@ def add_commands(reg, sel, additions):
 def group_requires(reg, sel, group, tag):
     """Names of the <tag> elements that the group's feature or extension requires, less what a
     core profile removes from a version group."""
-    source = reg.extensions[group.name] if group.is_extension else reg.features[sel.api][group.name]
-    names = [e.get("name") for req in source.findall("require") if applies(req, sel.api, sel.profile)
+    source = reg.extensions[group.name] if group.is_extension else reg.features[sel.api.name][group.name]
+    names = [e.get("name") for req in source.findall("require")
+             if applies(req, sel.api.name, sel.profile)
              for e in req.findall(tag)]
     if not group.is_extension:
         names = [n for n in names if n not in sel.removed or sel.removed[n] < group.version]
-    return names
+    return [n for n in names if n not in sel.api.misdeclared]
 
 
 def required_enums(reg, sel):
     names = dict.fromkeys(n for g in sel.groups for n in group_requires(reg, sel, g, "enum"))
     values = {}
     for name, api, value in reg.enums:
-        if api in (None, sel.api):
+        if api in (None, sel.api.name):
             values.setdefault(name, value)
     return [(n, values[n]) for n in names if n in values]
 
 
 def required_types(reg, sel):
-    """The definitions of the GL types the selection's commands and groups name, in registry
-    order."""
+    """The definitions of the registry's types that the selection's commands and groups name, in
+    registry order. A type the registry names without defining it (a placeholder for GL's, X's
+    or Windows' own) has none here."""
     wanted = set(t for g in sel.groups for t in group_requires(reg, sel, g, "type"))
     for c in sel.commands:
         wanted.update(reg.commands[c][2])
-    texts = {n: t for n, api, t in reg.types if api in (None, sel.api)}
-    pending = [t for t in wanted if t in texts]
-    while pending:  # a type's definition may name other GL types
-        for dep in re.findall(r"\bGL\w+\b", texts[pending.pop()]):
-            if dep in texts and dep not in wanted:
+    types = {n: (t, requires) for n, api, t, requires in reg.types if api in (None, sel.api.name)}
+    pending = [t for t in wanted if t in types]
+    while pending:  # a type's definition may name other types, or require one
+        text, requires = types[pending.pop()]
+        for dep in re.findall(r"\b\w+\b", text) + [requires]:
+            if dep in types and dep not in wanted:
                 wanted.add(dep)
                 pending.append(dep)
-    return [t for n, api, t in reg.types if n in wanted and api in (None, sel.api)]
+    return [t for n, api, t, _ in reg.types
+            if n in wanted and api in (None, sel.api.name) and t.strip()]

@@ -28,7 +28,7 @@ def run(*args):
 def group_loaders(slots_source):
     """{group suffix: [names queried, in order]} from a generated gl_slots.cpp."""
     groups = {}
-    for m in re.finditer(r"^void gl_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
+    for m in re.finditer(r"^void [a-z]+_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
         groups[m.group(1)] = re.findall(r'query\("(\w+)", user\)', m.group(0))
     return groups
 
@@ -47,7 +47,9 @@ class Generated:
     def __init__(self, args):
         self.dir = tempfile.mkdtemp(prefix="gen_glload_test.")
         atexit.register(shutil.rmtree, self.dir, True)
-        done = run(*args, "--registry", REGISTRY, "--core", CORE, "--out", self.dir)
+        # A window-system API's registry is its own default one.
+        registry = ["--registry", REGISTRY] if args[args.index("--api") + 1] in ("gl", "gles2") else []
+        done = run(*args, *registry, "--core", CORE, "--out", self.dir)
         if done.returncode != 0:
             raise AssertionError(f"{' '.join(args)} failed: {done.stderr}")
 
@@ -57,7 +59,8 @@ class Generated:
 
     @property
     def groups(self):
-        return group_loaders(self.read("gl_slots.cpp"))
+        slots = [f for f in os.listdir(self.dir) if f.endswith("_slots.cpp")]
+        return group_loaders(self.read(slots[0]))
 
     def compile(self, source):
         """Compiles C99 source against the selection's headers, warnings as errors."""
@@ -159,6 +162,36 @@ class BadSelections(unittest.TestCase):
              "it is not an OpenGL registry"),
             ("registry without its parts", gl45 + ["--registry", self.broken],
              "it is not an OpenGL registry"),
+        ] + self.window_system_cases(core)
+
+    def window_system_cases(self, core):
+        glx = ["--api", "glx", "--version", "1.4"] + core
+        egl = ["--api", "egl", "--version", "1.5"] + core
+        wgl = ["--api", "wgl", "--version", "1.0"] + core
+        return [
+            ("GLX version beyond the registry", ["--api", "glx", "--version", "1.5"] + core,
+             "GLX has no version 1.5 in"),
+            ("EGL version beyond the registry", ["--api", "egl", "--version", "1.6"] + core,
+             "EGL has no version 1.6 in"),
+            ("WGL version beyond its base", ["--api", "wgl", "--version", "1.1"] + core,
+             "WGL has no version 1.1 in"),
+            ("OpenGL extension for GLX", glx + ["--extensions", "GL_KHR_debug"],
+             "GL_KHR_debug is not an extension in"),
+            ("WGL extension for GLX", glx + ["--extensions", "GLX_ARB_create_context,WGL_ARB_pixel_format"],
+             "WGL_ARB_pixel_format is not an extension in"),
+            ("EGL extension without its prefix", egl + ["--extensions", "KHR_image_base"],
+             "KHR_image_base is not an extension in"),
+            ("EGL extension given twice", egl + ["--extensions", "EGL_KHR_image_base,EGL_KHR_image_base"],
+             "EGL_KHR_image_base is given twice"),
+            ("profile for GLX", glx + ["--profile", "core"], "--profile applies to --api gl"),
+            ("addition of a GL command to WGL", wgl + ["--add", "1.0:glClear"],
+             "glClear is not a command in"),
+            ("GLX registry for EGL", egl + ["--registry", "/usr/share/khronos-api/glx.xml"],
+             "EGL has no version 1.5 in"),
+            ("missing EGL registry", egl + ["--registry", os.path.join(self.work, "egl.xml")],
+             "cannot read the registry"),
+            ("EGL registry without its parts", egl + ["--registry", self.broken],
+             "it is not an EGL registry"),
         ]
 
     def test_each_fails_with_one_line_and_writes_nothing(self):
@@ -199,6 +232,40 @@ class BadSelections(unittest.TestCase):
 
 
 class ComputedSelections(unittest.TestCase):
+
+    def test_window_system_selections_take_their_names_and_registries(self):
+        glx = Generated.of("--api", "glx", "--version", "1.3", "--extensions",
+                           "GLX_EXT_swap_control,GLX_ARB_create_context")
+        self.assertEqual(list(glx.groups), ["1_0", "1_1", "1_2", "1_3", "EXT_swap_control",
+                                            "ARB_create_context"])
+        self.assertIn("glXChooseFBConfig", glx.groups["1_3"])
+        self.assertEqual(glx.groups["ARB_create_context"], ["glXCreateContextAttribsARB"])
+        header = glx.read("include/glload/glx_loader.h")
+        self.assertIn("GLLOAD_WINDOW_SYSTEM_API extern int glx_has_ARB_create_context;", header)
+        self.assertIn("glx_slot_glXCreateContextAttribsARB;", header)
+        self.assertIn("#define GLX_CONTEXT_MAJOR_VERSION_ARB 0x2091", header)
+        self.assertRegex(header, r"Registry: glx.xml of Debian's khronos-api \S+\.")
+        self.assertIn("#define glXSwapIntervalEXT glx_slot_glXSwapIntervalEXT",
+                      glx.read("include/glload/glx.h"))
+        self.assertNotIn("gl_slot_", glx.read("glx_slots.cpp"))
+        # The copy of the EGL registry in the tree is the default, named by its hash.
+        egl = Generated.of("--api", "egl", "--version", "1.5", "--extensions", "EGL_KHR_fence_sync")
+        with open(os.path.join(ROOT, "registry", "egl.xml"), "rb") as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        header = egl.read("include/glload/egl_loader.h")
+        self.assertIn(f"Registry: egl.xml with SHA-256 {digest}.", header)
+        self.assertIn("#include <EGL/eglplatform.h>", header)
+        self.assertIn("eglGetPlatformDisplay", egl.groups["1_5"])
+        self.assertEqual(sorted(os.listdir(egl.dir)), ["egl_introspect.cpp", "egl_loader.cpp",
+                                                       "egl_slots.cpp", "gl_selection.h", "include",
+                                                       "window_system.h"])
+        # WGL's usual names leave the base to <windows.h>; its misdeclared commands have no slot.
+        wgl = Generated.of("--api", "wgl", "--version", "1.0", "--extensions", "WGL_EXT_swap_control")
+        names = wgl.read("include/glload/wgl.h")
+        self.assertIn("#define wglSwapIntervalEXT wgl_slot_wglSwapIntervalEXT", names)
+        self.assertNotIn("#define wglCreateContext ", names)
+        self.assertIn("wglCreateContext", wgl.groups["1_0"])
+        self.assertNotIn("DescribePixelFormat", wgl.groups["1_0"])
 
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",

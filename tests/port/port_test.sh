@@ -12,7 +12,7 @@ tree=$1 work=$2 cc=$3 cxx=$4 generator=$5
 cmake=${CMAKE:-cmake}
 program=$tree/tests/port/program
 gen="python3 $tree/generator/gen_glload.py"
-run() { sh "$tree/tests/support/with_xvfb.sh" "$@"; }
+run() { sh "$tree/harness/with_xvfb.sh" "$@"; }
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -2,7 +2,9 @@
 // would be. The load must agree with what the context says of itself: the packed version, a flag
 // for every version group the context reaches, an extension flag for every extension it lists;
 // every slot of a loaded group holds the query's answer, and on a first load every other slot
-// stays null. SELECTION_CASE names the case below that this executable was built for.
+// stays null. The build makes one executable per selection: SELECTION_NAME, the kind of context
+// below it is loaded on (SELECTION_CONTEXT), and the first version group that context does not
+// reach (SELECTION_SKIPPED, "" for none).
 
 #include <glload/gl.h>
 #include <glload/gl_introspect.h>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,36 +26,29 @@
 namespace gridlet::test {
 namespace {
 
-struct SelectionCase {
+struct ContextKind {
     const char *name;
     std::vector<std::pair<int, int>> hints;
-    const char *skipped; // the first version group the context does not reach, or null
-    bool core_context;   // a core context lists no extension string
+    bool core; // a core context lists no extension string
 };
 
-const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
-                                                   {GLFW_CONTEXT_VERSION_MINOR, 5},
-                                                   {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
-                                                   {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
-
-const SelectionCase cases[] = {
-    // OpenGL 4.5 core with extensions llvmpipe lists and ones it does not.
-    {"gl_4_5_core", core_4_5, nullptr, true},
-    // OpenGL 4.6 compatibility on Mesa's 4.5 compatibility context: group 4.6 is skipped.
-    {"gl_4_6_compatibility", {}, "4.6", false},
-    // OpenGL ES 3.2 with ES extensions, on an ES 3.2 context through EGL.
-    {"gles_3_2", es_hints(3, 2), nullptr, false},
-    // OpenGL 2.1 has no glGetStringi; on a core context only the index lists the extensions.
-    {"gl_2_1_on_core", core_4_5, nullptr, true},
-    // OpenGL 4.5 core with the 60 extensions the context lists beyond the registry's "glcore".
-    {"gl_4_5_core_beyond_glcore", core_4_5, nullptr, true},
+const ContextKind contexts[] = {
+    // GLFW's default: Mesa's compatibility context of its highest version.
+    {"default", {}, false},
+    {"core_4_5",
+     {{GLFW_CONTEXT_VERSION_MAJOR, 4},
+      {GLFW_CONTEXT_VERSION_MINOR, 5},
+      {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
+      {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}},
+     true},
+    {"es_3_2", es_hints(3, 2), false},
 };
 
-const SelectionCase &this_case() {
-    for (const SelectionCase &c : cases)
-        if (std::strcmp(c.name, SELECTION_CASE) == 0)
+const ContextKind &this_context() {
+    for (const ContextKind &c : contexts)
+        if (std::strcmp(c.name, SELECTION_CONTEXT) == 0)
             return c;
-    throw std::logic_error("no selection case " SELECTION_CASE);
+    throw std::logic_error("no kind of context " SELECTION_CONTEXT);
 }
 
 bool group_reached(const GlGroup &group, int major, int minor) {
@@ -60,15 +56,16 @@ bool group_reached(const GlGroup &group, int major, int minor) {
 }
 
 TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
-    const SelectionCase &c = this_case();
+    const ContextKind &c = this_context();
+    const char *const skipped = SELECTION_SKIPPED[0] ? SELECTION_SKIPPED : nullptr;
     XServer server;
     run_in_child([&] {
-        ASSERT_NE(open_context(c.name, server.display(), {}, c.hints), nullptr);
+        ASSERT_NE(open_context(SELECTION_NAME, server.display(), {}, c.hints), nullptr);
         const ContextReport report = report_of_current_context();
         ASSERT_GT(report.major, 0) << "no version text: " << report.version_text;
         const int packed = gl_load(glfwGetProcAddress);
         EXPECT_EQ(packed, report.major * 10000 + report.minor) << report.version_text;
-        EXPECT_EQ(report.has_extension_string, !c.core_context) << report.version_text;
+        EXPECT_EQ(report.has_extension_string, !c.core) << report.version_text;
 
         std::set<std::string> loaded; // the names of every group the load ran
         const char *first_skipped = nullptr;
@@ -88,7 +85,7 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
                 for (int i = 0; i < group.size; ++i)
                     loaded.insert(gl_command_names[group.commands[i]]);
         }
-        EXPECT_STREQ(first_skipped, c.skipped) << report.version_text;
+        EXPECT_STREQ(first_skipped, skipped) << report.version_text;
         // The case is only worth its name with extensions both found and missing.
         EXPECT_GT(found, 0);
         EXPECT_LT(found, extensions);
