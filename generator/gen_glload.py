@@ -107,7 +107,7 @@ def parse_args(argv):
                          "one line when it is null")
     ap.add_argument("--core", metavar="DIR", help="the loader's core: manifest, sources, templates")
     ap.add_argument("--out", metavar="DIR", help="the folder the selection's loader is written to")
-    ap.add_argument("--registry", metavar="FILE", help="the API's registry; by default as above")
+    ap.add_argument("--registry", metavar="FILE", help="the API's registry; the default is said below")
     ap.add_argument("--check", action="store_true",
                     help="compare the files in --out with what would be written, and write nothing")
     ap.add_argument("--which", nargs="+", metavar="NAME",

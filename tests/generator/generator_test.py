@@ -442,6 +442,22 @@ class Lookups(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.splitlines(), [f"{n}: {said}" for n, said in names.items()])
 
+    def test_help_describes_every_option(self):
+        done = run("--help")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        usage, _, rest = done.stdout.partition("\n\n")
+        options = re.findall(r"\[(--\w+)", usage)
+        self.assertGreater(len(options), 10, usage)
+        for option in options:
+            with self.subTest(option):
+                # "  --api {gl,...}   text", or the text on the next line when the flag is long.
+                entry = re.search(rf"^  {option}\b.*\n(?: {{10,}}\S.*\n)*", rest, re.M)
+                self.assertIsNotNone(entry, f"{option} is not described")
+                words = entry.group(0).split()
+                self.assertGreater(len(words), 4, entry.group(0))
+        for mode in ["--which", "--scan", "--checked"]:
+            self.assertIn(mode, rest.partition("options:")[2].split("\n\n", 1)[1])
+
     def test_a_bad_lookup_is_one_line_and_status_2(self):
         tree = self.sources({"a.c": "glClear(0);\n"})
         cases = [
