@@ -14,6 +14,7 @@ import shutil
 import sys
 import tempfile
 
+from providers import Providers
 from registry import GenError
 from selection import required_enums, required_types
 
@@ -29,6 +30,7 @@ class Core:
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
+        self.checked_templates = []  # the same, made for a checked loader only
         path = os.path.join(folder, MANIFEST)
         current = None
         for number, line in enumerate(read(path).splitlines(), 1):
@@ -41,11 +43,12 @@ class Core:
                 continue
             elif fields[0] in ("core", "windows") and len(fields) == 2:
                 self.copied.append(fields[1])
-            elif fields[0] == "template" and len(fields) == 3:
-                self.templates.append((fields[1], fields[2]))
+            elif fields[0] in ("template", "checked") and len(fields) == 3:
+                kind = self.templates if fields[0] == "template" else self.checked_templates
+                kind.append((fields[1], fields[2]))
             else:
-                raise GenError(f"{path}:{number}: expected core, windows or template and its "
-                               f"paths, or [section], got {line.strip()!r}")
+                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
+                               f"its paths, or [section], got {line.strip()!r}")
         if not self.templates:
             raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
 
@@ -93,8 +96,9 @@ def notes(reg, sel, template):
     ]
 
 
-def values(reg, sel):
-    """What the templates' placeholders stand for, but the notes."""
+def values(reg, sel, checked):
+    """What the templates' placeholders stand for, but the notes; checked: those of a checked
+    loader."""
     commands = sel.commands
     if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
@@ -106,7 +110,7 @@ def values(reg, sel):
     api = sel.api.interface  # GLLOAD_API
     usual = commands if sel.api.usual_names_for_versions else \
         sorted({c for g in extensions for c in g.commands})
-    return dict(api_values(sel, index), **{
+    return dict(api_values(reg, sel, index, checked), **{
         # gl_loader.h
         "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": required_types(reg, sel),
@@ -141,12 +145,44 @@ def values(reg, sel):
     })
 
 
-def api_values(sel, index):
+def api_values(reg, sel, index, checked):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
-        return {"get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr"}
+        return gl_values(reg, sel, index, checked)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title}
+
+
+def gl_values(reg, sel, index, checked):
+    """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
+    calls and report."""
+    features = reg.features[sel.api.name]
+    commands = list(index)
+    extensions = [g for g in sel.groups if g.is_extension]
+    values = {
+        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        # gl_loader.h; the registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
+        "checked": "1" if checked else "0",
+        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
+                           for g in sel.groups],
+        # gl.h
+        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
+        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
+                          f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
+    }
+    if checked:
+        # gl_checked.cpp
+        known = Providers(reg)
+        values["command_sources"] = [
+            f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'
+            for c in commands]
+    return values
+
+
+def pointer_type(command):
+    """The system headers' name of a command's pointer type: glDebugMessageCallback's is
+    PFNGLDEBUGMESSAGECALLBACKPROC."""
+    return f"PFN{command.upper()}PROC"
 
 
 def group_loader(group):
@@ -174,12 +210,13 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core):
-    """Every file the templates make for the selection, by its path in the selection's folder."""
-    common = values(reg, sel)
+def generate(reg, sel, core, checked=False):
+    """Every file the templates make for the selection, by its path in the selection's folder;
+    with checked, those of a checked loader."""
+    common = values(reg, sel, checked)
     files = {}
     used = {"notes"}
-    for template, made in core.templates:
+    for template, made in core.templates + (core.checked_templates if checked else []):
         path = os.path.join(core.folder, template)
         files[made] = fill(path, core.read(template), dict(common, notes=notes(reg, sel, template)),
                            used)

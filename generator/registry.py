@@ -92,6 +92,7 @@ class Registry:
             for e in block.findall("enum"):
                 self.enums.append((e.get("name"), e.get("api"), e.get("value") + (e.get("type") or "")))
         self.commands = {}  # name -> (return type, [parameter declarations], [GL types named])
+        self.aliases = {}  # command name -> the command it is another name of
         for c in root.find("commands"):
             proto = c.find("proto")
             name = proto.find("name").text
@@ -100,6 +101,8 @@ class Registry:
             params = [" ".join(inner_text(p).split()) for p in c.findall("param")]
             self.commands[name] = (" ".join(ret.split()), params,
                                    [t.text for t in c.iter("ptype")])
+            if c.find("alias") is not None:
+                self.aliases[name] = c.find("alias").get("name")
         self.features = {}  # api -> {number: element}
         for f in root.findall("feature"):
             self.features.setdefault(f.get("api"), {})[f.get("number")] = f
