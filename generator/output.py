@@ -14,6 +14,7 @@ import shutil
 import sys
 import tempfile
 
+import tables
 from registry import GenError
 from selection import required_enums, required_types
 
@@ -112,14 +113,14 @@ def values(reg, sel):
         # gl_slots.cpp
         "flag_definitions": [f"int {g.flag};" for g in sel.groups],
         "slot_definitions": [f"GlProc_{c} gl_slot_{c};" for c in commands],
-        "group_loader_definitions": [line for i, g in enumerate(sel.groups)
-                                     for line in [""] * (i > 0) + group_loader(g)],
+        "group_loader_definitions": [
+            f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, query, user); }}"
+            for i, g in enumerate(sel.groups)],
         "version_count": str(len(versions)),
-        "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
-                           for g in versions],
+        "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
         "extension_count": str(len(extensions)),
-        "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},' for g in extensions],
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        **tables.slot_table(sel),
         # gl_introspect.cpp
         "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
@@ -128,17 +129,6 @@ def values(reg, sel):
                           for g in sel.groups],
         "slot_addresses": [f"&gl_slot_{c}," for c in commands],
     }
-
-
-def group_loader(group):
-    """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
-    lines = [f"void {group.loader}(GlUserProcQuery query, void *user) {{",
-             f"    if (!{group.flag})", "        return;"]
-    lines += [f'    gl_slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
-              for c in group.commands]
-    if not group.commands:
-        lines += ["    (void)query;", "    (void)user;"]
-    return lines + ["}"]
 
 
 def command_list_name(group):

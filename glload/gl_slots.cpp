@@ -4,11 +4,831 @@
 //   made by gen_glload.py --api gl --version 3.3 --profile compatibility --extensions GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug --add GL_ARB_multisample:glSampleCoverage --add GL_ARB_robustness:glReadnPixels.
 // Registry: gl.xml of Debian's khronos-api 4.6+git20220505-1.
 // glload is under the zlib licence (LICENSE). Declarations and values derived from gl.xml: Copyright 2013-2020 The Khronos Group Inc. SPDX-License-Identifier: Apache-2.0.
-// The slot table: the flags, every slot, the group loaders, and the selection as the
-// loader core walks it.
+// The slot table: the flags, every slot, the group loaders, and what the loader core walks.
+// A load's work is in tables rather than in code: each group's names, compressed, its queries'
+// slots, and a hash table of the extensions' names for detection.
+
+#include <cstdint>
+#include <cstring>
+
+// Where slots and flags cannot be taken over by another module (a static build, or a DLL) and
+// the assembler is GNU's, the tables reach them by 32-bit offsets from the table entry itself,
+// which the linker fixes, so that a position-independent program needs no relocation for them.
+// An ELF shared library's slots may be copied into the program that uses them, so there, and
+// with other compilers, the tables hold addresses, each relocated when the library is loaded.
+#if defined(__GNUC__) && (defined(_WIN32) || (defined(__ELF__) && !defined(GLLOAD_SHARED)))
+#define GLLOAD_RELATIVE_TABLES 1
+#endif
+
+// A static build keeps its symbols inside what links it, as the offsets need.
+#if defined(GLLOAD_RELATIVE_TABLES) && defined(__ELF__)
+#pragma GCC visibility push(hidden)
+#endif
 
 #include <glload/gl_loader.h>
 #include "gl_selection.h"
+
+// The slot of each query in load order, and the flag of each group.
+#define GLLOAD_QUERY_SLOTS(X) \
+    X(gl_slot_glAccum) \
+    X(gl_slot_glAlphaFunc) \
+    X(gl_slot_glBegin) \
+    X(gl_slot_glBitmap) \
+    X(gl_slot_glBlendFunc) \
+    X(gl_slot_glCallList) \
+    X(gl_slot_glCallLists) \
+    X(gl_slot_glClear) \
+    X(gl_slot_glClearAccum) \
+    X(gl_slot_glClearColor) \
+    X(gl_slot_glClearDepth) \
+    X(gl_slot_glClearIndex) \
+    X(gl_slot_glClearStencil) \
+    X(gl_slot_glClipPlane) \
+    X(gl_slot_glColor3b) \
+    X(gl_slot_glColor3bv) \
+    X(gl_slot_glColor3d) \
+    X(gl_slot_glColor3dv) \
+    X(gl_slot_glColor3f) \
+    X(gl_slot_glColor3fv) \
+    X(gl_slot_glColor3i) \
+    X(gl_slot_glColor3iv) \
+    X(gl_slot_glColor3s) \
+    X(gl_slot_glColor3sv) \
+    X(gl_slot_glColor3ub) \
+    X(gl_slot_glColor3ubv) \
+    X(gl_slot_glColor3ui) \
+    X(gl_slot_glColor3uiv) \
+    X(gl_slot_glColor3us) \
+    X(gl_slot_glColor3usv) \
+    X(gl_slot_glColor4b) \
+    X(gl_slot_glColor4bv) \
+    X(gl_slot_glColor4d) \
+    X(gl_slot_glColor4dv) \
+    X(gl_slot_glColor4f) \
+    X(gl_slot_glColor4fv) \
+    X(gl_slot_glColor4i) \
+    X(gl_slot_glColor4iv) \
+    X(gl_slot_glColor4s) \
+    X(gl_slot_glColor4sv) \
+    X(gl_slot_glColor4ub) \
+    X(gl_slot_glColor4ubv) \
+    X(gl_slot_glColor4ui) \
+    X(gl_slot_glColor4uiv) \
+    X(gl_slot_glColor4us) \
+    X(gl_slot_glColor4usv) \
+    X(gl_slot_glColorMask) \
+    X(gl_slot_glColorMaterial) \
+    X(gl_slot_glCopyPixels) \
+    X(gl_slot_glCullFace) \
+    X(gl_slot_glDeleteLists) \
+    X(gl_slot_glDepthFunc) \
+    X(gl_slot_glDepthMask) \
+    X(gl_slot_glDepthRange) \
+    X(gl_slot_glDisable) \
+    X(gl_slot_glDrawBuffer) \
+    X(gl_slot_glDrawPixels) \
+    X(gl_slot_glEdgeFlag) \
+    X(gl_slot_glEdgeFlagv) \
+    X(gl_slot_glEnable) \
+    X(gl_slot_glEnd) \
+    X(gl_slot_glEndList) \
+    X(gl_slot_glEvalCoord1d) \
+    X(gl_slot_glEvalCoord1dv) \
+    X(gl_slot_glEvalCoord1f) \
+    X(gl_slot_glEvalCoord1fv) \
+    X(gl_slot_glEvalCoord2d) \
+    X(gl_slot_glEvalCoord2dv) \
+    X(gl_slot_glEvalCoord2f) \
+    X(gl_slot_glEvalCoord2fv) \
+    X(gl_slot_glEvalMesh1) \
+    X(gl_slot_glEvalMesh2) \
+    X(gl_slot_glEvalPoint1) \
+    X(gl_slot_glEvalPoint2) \
+    X(gl_slot_glFeedbackBuffer) \
+    X(gl_slot_glFinish) \
+    X(gl_slot_glFlush) \
+    X(gl_slot_glFogf) \
+    X(gl_slot_glFogfv) \
+    X(gl_slot_glFogi) \
+    X(gl_slot_glFogiv) \
+    X(gl_slot_glFrontFace) \
+    X(gl_slot_glFrustum) \
+    X(gl_slot_glGenLists) \
+    X(gl_slot_glGetBooleanv) \
+    X(gl_slot_glGetClipPlane) \
+    X(gl_slot_glGetDoublev) \
+    X(gl_slot_glGetError) \
+    X(gl_slot_glGetFloatv) \
+    X(gl_slot_glGetIntegerv) \
+    X(gl_slot_glGetLightfv) \
+    X(gl_slot_glGetLightiv) \
+    X(gl_slot_glGetMapdv) \
+    X(gl_slot_glGetMapfv) \
+    X(gl_slot_glGetMapiv) \
+    X(gl_slot_glGetMaterialfv) \
+    X(gl_slot_glGetMaterialiv) \
+    X(gl_slot_glGetPixelMapfv) \
+    X(gl_slot_glGetPixelMapuiv) \
+    X(gl_slot_glGetPixelMapusv) \
+    X(gl_slot_glGetPolygonStipple) \
+    X(gl_slot_glGetString) \
+    X(gl_slot_glGetTexEnvfv) \
+    X(gl_slot_glGetTexEnviv) \
+    X(gl_slot_glGetTexGendv) \
+    X(gl_slot_glGetTexGenfv) \
+    X(gl_slot_glGetTexGeniv) \
+    X(gl_slot_glGetTexImage) \
+    X(gl_slot_glGetTexLevelParameterfv) \
+    X(gl_slot_glGetTexLevelParameteriv) \
+    X(gl_slot_glGetTexParameterfv) \
+    X(gl_slot_glGetTexParameteriv) \
+    X(gl_slot_glHint) \
+    X(gl_slot_glIndexMask) \
+    X(gl_slot_glIndexd) \
+    X(gl_slot_glIndexdv) \
+    X(gl_slot_glIndexf) \
+    X(gl_slot_glIndexfv) \
+    X(gl_slot_glIndexi) \
+    X(gl_slot_glIndexiv) \
+    X(gl_slot_glIndexs) \
+    X(gl_slot_glIndexsv) \
+    X(gl_slot_glInitNames) \
+    X(gl_slot_glIsEnabled) \
+    X(gl_slot_glIsList) \
+    X(gl_slot_glLightModelf) \
+    X(gl_slot_glLightModelfv) \
+    X(gl_slot_glLightModeli) \
+    X(gl_slot_glLightModeliv) \
+    X(gl_slot_glLightf) \
+    X(gl_slot_glLightfv) \
+    X(gl_slot_glLighti) \
+    X(gl_slot_glLightiv) \
+    X(gl_slot_glLineStipple) \
+    X(gl_slot_glLineWidth) \
+    X(gl_slot_glListBase) \
+    X(gl_slot_glLoadIdentity) \
+    X(gl_slot_glLoadMatrixd) \
+    X(gl_slot_glLoadMatrixf) \
+    X(gl_slot_glLoadName) \
+    X(gl_slot_glLogicOp) \
+    X(gl_slot_glMap1d) \
+    X(gl_slot_glMap1f) \
+    X(gl_slot_glMap2d) \
+    X(gl_slot_glMap2f) \
+    X(gl_slot_glMapGrid1d) \
+    X(gl_slot_glMapGrid1f) \
+    X(gl_slot_glMapGrid2d) \
+    X(gl_slot_glMapGrid2f) \
+    X(gl_slot_glMaterialf) \
+    X(gl_slot_glMaterialfv) \
+    X(gl_slot_glMateriali) \
+    X(gl_slot_glMaterialiv) \
+    X(gl_slot_glMatrixMode) \
+    X(gl_slot_glMultMatrixd) \
+    X(gl_slot_glMultMatrixf) \
+    X(gl_slot_glNewList) \
+    X(gl_slot_glNormal3b) \
+    X(gl_slot_glNormal3bv) \
+    X(gl_slot_glNormal3d) \
+    X(gl_slot_glNormal3dv) \
+    X(gl_slot_glNormal3f) \
+    X(gl_slot_glNormal3fv) \
+    X(gl_slot_glNormal3i) \
+    X(gl_slot_glNormal3iv) \
+    X(gl_slot_glNormal3s) \
+    X(gl_slot_glNormal3sv) \
+    X(gl_slot_glOrtho) \
+    X(gl_slot_glPassThrough) \
+    X(gl_slot_glPixelMapfv) \
+    X(gl_slot_glPixelMapuiv) \
+    X(gl_slot_glPixelMapusv) \
+    X(gl_slot_glPixelStoref) \
+    X(gl_slot_glPixelStorei) \
+    X(gl_slot_glPixelTransferf) \
+    X(gl_slot_glPixelTransferi) \
+    X(gl_slot_glPixelZoom) \
+    X(gl_slot_glPointSize) \
+    X(gl_slot_glPolygonMode) \
+    X(gl_slot_glPolygonStipple) \
+    X(gl_slot_glPopAttrib) \
+    X(gl_slot_glPopMatrix) \
+    X(gl_slot_glPopName) \
+    X(gl_slot_glPushAttrib) \
+    X(gl_slot_glPushMatrix) \
+    X(gl_slot_glPushName) \
+    X(gl_slot_glRasterPos2d) \
+    X(gl_slot_glRasterPos2dv) \
+    X(gl_slot_glRasterPos2f) \
+    X(gl_slot_glRasterPos2fv) \
+    X(gl_slot_glRasterPos2i) \
+    X(gl_slot_glRasterPos2iv) \
+    X(gl_slot_glRasterPos2s) \
+    X(gl_slot_glRasterPos2sv) \
+    X(gl_slot_glRasterPos3d) \
+    X(gl_slot_glRasterPos3dv) \
+    X(gl_slot_glRasterPos3f) \
+    X(gl_slot_glRasterPos3fv) \
+    X(gl_slot_glRasterPos3i) \
+    X(gl_slot_glRasterPos3iv) \
+    X(gl_slot_glRasterPos3s) \
+    X(gl_slot_glRasterPos3sv) \
+    X(gl_slot_glRasterPos4d) \
+    X(gl_slot_glRasterPos4dv) \
+    X(gl_slot_glRasterPos4f) \
+    X(gl_slot_glRasterPos4fv) \
+    X(gl_slot_glRasterPos4i) \
+    X(gl_slot_glRasterPos4iv) \
+    X(gl_slot_glRasterPos4s) \
+    X(gl_slot_glRasterPos4sv) \
+    X(gl_slot_glReadBuffer) \
+    X(gl_slot_glReadPixels) \
+    X(gl_slot_glRectd) \
+    X(gl_slot_glRectdv) \
+    X(gl_slot_glRectf) \
+    X(gl_slot_glRectfv) \
+    X(gl_slot_glRecti) \
+    X(gl_slot_glRectiv) \
+    X(gl_slot_glRects) \
+    X(gl_slot_glRectsv) \
+    X(gl_slot_glRenderMode) \
+    X(gl_slot_glRotated) \
+    X(gl_slot_glRotatef) \
+    X(gl_slot_glScaled) \
+    X(gl_slot_glScalef) \
+    X(gl_slot_glScissor) \
+    X(gl_slot_glSelectBuffer) \
+    X(gl_slot_glShadeModel) \
+    X(gl_slot_glStencilFunc) \
+    X(gl_slot_glStencilMask) \
+    X(gl_slot_glStencilOp) \
+    X(gl_slot_glTexCoord1d) \
+    X(gl_slot_glTexCoord1dv) \
+    X(gl_slot_glTexCoord1f) \
+    X(gl_slot_glTexCoord1fv) \
+    X(gl_slot_glTexCoord1i) \
+    X(gl_slot_glTexCoord1iv) \
+    X(gl_slot_glTexCoord1s) \
+    X(gl_slot_glTexCoord1sv) \
+    X(gl_slot_glTexCoord2d) \
+    X(gl_slot_glTexCoord2dv) \
+    X(gl_slot_glTexCoord2f) \
+    X(gl_slot_glTexCoord2fv) \
+    X(gl_slot_glTexCoord2i) \
+    X(gl_slot_glTexCoord2iv) \
+    X(gl_slot_glTexCoord2s) \
+    X(gl_slot_glTexCoord2sv) \
+    X(gl_slot_glTexCoord3d) \
+    X(gl_slot_glTexCoord3dv) \
+    X(gl_slot_glTexCoord3f) \
+    X(gl_slot_glTexCoord3fv) \
+    X(gl_slot_glTexCoord3i) \
+    X(gl_slot_glTexCoord3iv) \
+    X(gl_slot_glTexCoord3s) \
+    X(gl_slot_glTexCoord3sv) \
+    X(gl_slot_glTexCoord4d) \
+    X(gl_slot_glTexCoord4dv) \
+    X(gl_slot_glTexCoord4f) \
+    X(gl_slot_glTexCoord4fv) \
+    X(gl_slot_glTexCoord4i) \
+    X(gl_slot_glTexCoord4iv) \
+    X(gl_slot_glTexCoord4s) \
+    X(gl_slot_glTexCoord4sv) \
+    X(gl_slot_glTexEnvf) \
+    X(gl_slot_glTexEnvfv) \
+    X(gl_slot_glTexEnvi) \
+    X(gl_slot_glTexEnviv) \
+    X(gl_slot_glTexGend) \
+    X(gl_slot_glTexGendv) \
+    X(gl_slot_glTexGenf) \
+    X(gl_slot_glTexGenfv) \
+    X(gl_slot_glTexGeni) \
+    X(gl_slot_glTexGeniv) \
+    X(gl_slot_glTexImage1D) \
+    X(gl_slot_glTexImage2D) \
+    X(gl_slot_glTexParameterf) \
+    X(gl_slot_glTexParameterfv) \
+    X(gl_slot_glTexParameteri) \
+    X(gl_slot_glTexParameteriv) \
+    X(gl_slot_glTranslated) \
+    X(gl_slot_glTranslatef) \
+    X(gl_slot_glVertex2d) \
+    X(gl_slot_glVertex2dv) \
+    X(gl_slot_glVertex2f) \
+    X(gl_slot_glVertex2fv) \
+    X(gl_slot_glVertex2i) \
+    X(gl_slot_glVertex2iv) \
+    X(gl_slot_glVertex2s) \
+    X(gl_slot_glVertex2sv) \
+    X(gl_slot_glVertex3d) \
+    X(gl_slot_glVertex3dv) \
+    X(gl_slot_glVertex3f) \
+    X(gl_slot_glVertex3fv) \
+    X(gl_slot_glVertex3i) \
+    X(gl_slot_glVertex3iv) \
+    X(gl_slot_glVertex3s) \
+    X(gl_slot_glVertex3sv) \
+    X(gl_slot_glVertex4d) \
+    X(gl_slot_glVertex4dv) \
+    X(gl_slot_glVertex4f) \
+    X(gl_slot_glVertex4fv) \
+    X(gl_slot_glVertex4i) \
+    X(gl_slot_glVertex4iv) \
+    X(gl_slot_glVertex4s) \
+    X(gl_slot_glVertex4sv) \
+    X(gl_slot_glViewport) \
+    X(gl_slot_glAreTexturesResident) \
+    X(gl_slot_glArrayElement) \
+    X(gl_slot_glBindTexture) \
+    X(gl_slot_glColorPointer) \
+    X(gl_slot_glCopyTexImage1D) \
+    X(gl_slot_glCopyTexImage2D) \
+    X(gl_slot_glCopyTexSubImage1D) \
+    X(gl_slot_glCopyTexSubImage2D) \
+    X(gl_slot_glDeleteTextures) \
+    X(gl_slot_glDisableClientState) \
+    X(gl_slot_glDrawArrays) \
+    X(gl_slot_glDrawElements) \
+    X(gl_slot_glEdgeFlagPointer) \
+    X(gl_slot_glEnableClientState) \
+    X(gl_slot_glGenTextures) \
+    X(gl_slot_glGetPointerv) \
+    X(gl_slot_glIndexPointer) \
+    X(gl_slot_glIndexub) \
+    X(gl_slot_glIndexubv) \
+    X(gl_slot_glInterleavedArrays) \
+    X(gl_slot_glIsTexture) \
+    X(gl_slot_glNormalPointer) \
+    X(gl_slot_glPolygonOffset) \
+    X(gl_slot_glPopClientAttrib) \
+    X(gl_slot_glPrioritizeTextures) \
+    X(gl_slot_glPushClientAttrib) \
+    X(gl_slot_glTexCoordPointer) \
+    X(gl_slot_glTexSubImage1D) \
+    X(gl_slot_glTexSubImage2D) \
+    X(gl_slot_glVertexPointer) \
+    X(gl_slot_glCopyTexSubImage3D) \
+    X(gl_slot_glDrawRangeElements) \
+    X(gl_slot_glTexImage3D) \
+    X(gl_slot_glTexSubImage3D) \
+    X(gl_slot_glActiveTexture) \
+    X(gl_slot_glClientActiveTexture) \
+    X(gl_slot_glCompressedTexImage1D) \
+    X(gl_slot_glCompressedTexImage2D) \
+    X(gl_slot_glCompressedTexImage3D) \
+    X(gl_slot_glCompressedTexSubImage1D) \
+    X(gl_slot_glCompressedTexSubImage2D) \
+    X(gl_slot_glCompressedTexSubImage3D) \
+    X(gl_slot_glGetCompressedTexImage) \
+    X(gl_slot_glLoadTransposeMatrixd) \
+    X(gl_slot_glLoadTransposeMatrixf) \
+    X(gl_slot_glMultTransposeMatrixd) \
+    X(gl_slot_glMultTransposeMatrixf) \
+    X(gl_slot_glMultiTexCoord1d) \
+    X(gl_slot_glMultiTexCoord1dv) \
+    X(gl_slot_glMultiTexCoord1f) \
+    X(gl_slot_glMultiTexCoord1fv) \
+    X(gl_slot_glMultiTexCoord1i) \
+    X(gl_slot_glMultiTexCoord1iv) \
+    X(gl_slot_glMultiTexCoord1s) \
+    X(gl_slot_glMultiTexCoord1sv) \
+    X(gl_slot_glMultiTexCoord2d) \
+    X(gl_slot_glMultiTexCoord2dv) \
+    X(gl_slot_glMultiTexCoord2f) \
+    X(gl_slot_glMultiTexCoord2fv) \
+    X(gl_slot_glMultiTexCoord2i) \
+    X(gl_slot_glMultiTexCoord2iv) \
+    X(gl_slot_glMultiTexCoord2s) \
+    X(gl_slot_glMultiTexCoord2sv) \
+    X(gl_slot_glMultiTexCoord3d) \
+    X(gl_slot_glMultiTexCoord3dv) \
+    X(gl_slot_glMultiTexCoord3f) \
+    X(gl_slot_glMultiTexCoord3fv) \
+    X(gl_slot_glMultiTexCoord3i) \
+    X(gl_slot_glMultiTexCoord3iv) \
+    X(gl_slot_glMultiTexCoord3s) \
+    X(gl_slot_glMultiTexCoord3sv) \
+    X(gl_slot_glMultiTexCoord4d) \
+    X(gl_slot_glMultiTexCoord4dv) \
+    X(gl_slot_glMultiTexCoord4f) \
+    X(gl_slot_glMultiTexCoord4fv) \
+    X(gl_slot_glMultiTexCoord4i) \
+    X(gl_slot_glMultiTexCoord4iv) \
+    X(gl_slot_glMultiTexCoord4s) \
+    X(gl_slot_glMultiTexCoord4sv) \
+    X(gl_slot_glSampleCoverage) \
+    X(gl_slot_glBlendColor) \
+    X(gl_slot_glBlendEquation) \
+    X(gl_slot_glBlendFuncSeparate) \
+    X(gl_slot_glFogCoordPointer) \
+    X(gl_slot_glFogCoordd) \
+    X(gl_slot_glFogCoorddv) \
+    X(gl_slot_glFogCoordf) \
+    X(gl_slot_glFogCoordfv) \
+    X(gl_slot_glMultiDrawArrays) \
+    X(gl_slot_glMultiDrawElements) \
+    X(gl_slot_glPointParameterf) \
+    X(gl_slot_glPointParameterfv) \
+    X(gl_slot_glPointParameteri) \
+    X(gl_slot_glPointParameteriv) \
+    X(gl_slot_glSecondaryColor3b) \
+    X(gl_slot_glSecondaryColor3bv) \
+    X(gl_slot_glSecondaryColor3d) \
+    X(gl_slot_glSecondaryColor3dv) \
+    X(gl_slot_glSecondaryColor3f) \
+    X(gl_slot_glSecondaryColor3fv) \
+    X(gl_slot_glSecondaryColor3i) \
+    X(gl_slot_glSecondaryColor3iv) \
+    X(gl_slot_glSecondaryColor3s) \
+    X(gl_slot_glSecondaryColor3sv) \
+    X(gl_slot_glSecondaryColor3ub) \
+    X(gl_slot_glSecondaryColor3ubv) \
+    X(gl_slot_glSecondaryColor3ui) \
+    X(gl_slot_glSecondaryColor3uiv) \
+    X(gl_slot_glSecondaryColor3us) \
+    X(gl_slot_glSecondaryColor3usv) \
+    X(gl_slot_glSecondaryColorPointer) \
+    X(gl_slot_glWindowPos2d) \
+    X(gl_slot_glWindowPos2dv) \
+    X(gl_slot_glWindowPos2f) \
+    X(gl_slot_glWindowPos2fv) \
+    X(gl_slot_glWindowPos2i) \
+    X(gl_slot_glWindowPos2iv) \
+    X(gl_slot_glWindowPos2s) \
+    X(gl_slot_glWindowPos2sv) \
+    X(gl_slot_glWindowPos3d) \
+    X(gl_slot_glWindowPos3dv) \
+    X(gl_slot_glWindowPos3f) \
+    X(gl_slot_glWindowPos3fv) \
+    X(gl_slot_glWindowPos3i) \
+    X(gl_slot_glWindowPos3iv) \
+    X(gl_slot_glWindowPos3s) \
+    X(gl_slot_glWindowPos3sv) \
+    X(gl_slot_glBeginQuery) \
+    X(gl_slot_glBindBuffer) \
+    X(gl_slot_glBufferData) \
+    X(gl_slot_glBufferSubData) \
+    X(gl_slot_glDeleteBuffers) \
+    X(gl_slot_glDeleteQueries) \
+    X(gl_slot_glEndQuery) \
+    X(gl_slot_glGenBuffers) \
+    X(gl_slot_glGenQueries) \
+    X(gl_slot_glGetBufferParameteriv) \
+    X(gl_slot_glGetBufferPointerv) \
+    X(gl_slot_glGetBufferSubData) \
+    X(gl_slot_glGetQueryObjectiv) \
+    X(gl_slot_glGetQueryObjectuiv) \
+    X(gl_slot_glGetQueryiv) \
+    X(gl_slot_glIsBuffer) \
+    X(gl_slot_glIsQuery) \
+    X(gl_slot_glMapBuffer) \
+    X(gl_slot_glUnmapBuffer) \
+    X(gl_slot_glAttachShader) \
+    X(gl_slot_glBindAttribLocation) \
+    X(gl_slot_glBlendEquationSeparate) \
+    X(gl_slot_glCompileShader) \
+    X(gl_slot_glCreateProgram) \
+    X(gl_slot_glCreateShader) \
+    X(gl_slot_glDeleteProgram) \
+    X(gl_slot_glDeleteShader) \
+    X(gl_slot_glDetachShader) \
+    X(gl_slot_glDisableVertexAttribArray) \
+    X(gl_slot_glDrawBuffers) \
+    X(gl_slot_glEnableVertexAttribArray) \
+    X(gl_slot_glGetActiveAttrib) \
+    X(gl_slot_glGetActiveUniform) \
+    X(gl_slot_glGetAttachedShaders) \
+    X(gl_slot_glGetAttribLocation) \
+    X(gl_slot_glGetProgramInfoLog) \
+    X(gl_slot_glGetProgramiv) \
+    X(gl_slot_glGetShaderInfoLog) \
+    X(gl_slot_glGetShaderSource) \
+    X(gl_slot_glGetShaderiv) \
+    X(gl_slot_glGetUniformLocation) \
+    X(gl_slot_glGetUniformfv) \
+    X(gl_slot_glGetUniformiv) \
+    X(gl_slot_glGetVertexAttribPointerv) \
+    X(gl_slot_glGetVertexAttribdv) \
+    X(gl_slot_glGetVertexAttribfv) \
+    X(gl_slot_glGetVertexAttribiv) \
+    X(gl_slot_glIsProgram) \
+    X(gl_slot_glIsShader) \
+    X(gl_slot_glLinkProgram) \
+    X(gl_slot_glShaderSource) \
+    X(gl_slot_glStencilFuncSeparate) \
+    X(gl_slot_glStencilMaskSeparate) \
+    X(gl_slot_glStencilOpSeparate) \
+    X(gl_slot_glUniform1f) \
+    X(gl_slot_glUniform1fv) \
+    X(gl_slot_glUniform1i) \
+    X(gl_slot_glUniform1iv) \
+    X(gl_slot_glUniform2f) \
+    X(gl_slot_glUniform2fv) \
+    X(gl_slot_glUniform2i) \
+    X(gl_slot_glUniform2iv) \
+    X(gl_slot_glUniform3f) \
+    X(gl_slot_glUniform3fv) \
+    X(gl_slot_glUniform3i) \
+    X(gl_slot_glUniform3iv) \
+    X(gl_slot_glUniform4f) \
+    X(gl_slot_glUniform4fv) \
+    X(gl_slot_glUniform4i) \
+    X(gl_slot_glUniform4iv) \
+    X(gl_slot_glUniformMatrix2fv) \
+    X(gl_slot_glUniformMatrix3fv) \
+    X(gl_slot_glUniformMatrix4fv) \
+    X(gl_slot_glUseProgram) \
+    X(gl_slot_glValidateProgram) \
+    X(gl_slot_glVertexAttrib1d) \
+    X(gl_slot_glVertexAttrib1dv) \
+    X(gl_slot_glVertexAttrib1f) \
+    X(gl_slot_glVertexAttrib1fv) \
+    X(gl_slot_glVertexAttrib1s) \
+    X(gl_slot_glVertexAttrib1sv) \
+    X(gl_slot_glVertexAttrib2d) \
+    X(gl_slot_glVertexAttrib2dv) \
+    X(gl_slot_glVertexAttrib2f) \
+    X(gl_slot_glVertexAttrib2fv) \
+    X(gl_slot_glVertexAttrib2s) \
+    X(gl_slot_glVertexAttrib2sv) \
+    X(gl_slot_glVertexAttrib3d) \
+    X(gl_slot_glVertexAttrib3dv) \
+    X(gl_slot_glVertexAttrib3f) \
+    X(gl_slot_glVertexAttrib3fv) \
+    X(gl_slot_glVertexAttrib3s) \
+    X(gl_slot_glVertexAttrib3sv) \
+    X(gl_slot_glVertexAttrib4Nbv) \
+    X(gl_slot_glVertexAttrib4Niv) \
+    X(gl_slot_glVertexAttrib4Nsv) \
+    X(gl_slot_glVertexAttrib4Nub) \
+    X(gl_slot_glVertexAttrib4Nubv) \
+    X(gl_slot_glVertexAttrib4Nuiv) \
+    X(gl_slot_glVertexAttrib4Nusv) \
+    X(gl_slot_glVertexAttrib4bv) \
+    X(gl_slot_glVertexAttrib4d) \
+    X(gl_slot_glVertexAttrib4dv) \
+    X(gl_slot_glVertexAttrib4f) \
+    X(gl_slot_glVertexAttrib4fv) \
+    X(gl_slot_glVertexAttrib4iv) \
+    X(gl_slot_glVertexAttrib4s) \
+    X(gl_slot_glVertexAttrib4sv) \
+    X(gl_slot_glVertexAttrib4ubv) \
+    X(gl_slot_glVertexAttrib4uiv) \
+    X(gl_slot_glVertexAttrib4usv) \
+    X(gl_slot_glVertexAttribPointer) \
+    X(gl_slot_glUniformMatrix2x3fv) \
+    X(gl_slot_glUniformMatrix2x4fv) \
+    X(gl_slot_glUniformMatrix3x2fv) \
+    X(gl_slot_glUniformMatrix3x4fv) \
+    X(gl_slot_glUniformMatrix4x2fv) \
+    X(gl_slot_glUniformMatrix4x3fv) \
+    X(gl_slot_glBeginConditionalRender) \
+    X(gl_slot_glBeginTransformFeedback) \
+    X(gl_slot_glBindBufferBase) \
+    X(gl_slot_glBindBufferRange) \
+    X(gl_slot_glBindFragDataLocation) \
+    X(gl_slot_glBindFramebuffer) \
+    X(gl_slot_glBindRenderbuffer) \
+    X(gl_slot_glBindVertexArray) \
+    X(gl_slot_glBlitFramebuffer) \
+    X(gl_slot_glCheckFramebufferStatus) \
+    X(gl_slot_glClampColor) \
+    X(gl_slot_glClearBufferfi) \
+    X(gl_slot_glClearBufferfv) \
+    X(gl_slot_glClearBufferiv) \
+    X(gl_slot_glClearBufferuiv) \
+    X(gl_slot_glColorMaski) \
+    X(gl_slot_glDeleteFramebuffers) \
+    X(gl_slot_glDeleteRenderbuffers) \
+    X(gl_slot_glDeleteVertexArrays) \
+    X(gl_slot_glDisablei) \
+    X(gl_slot_glEnablei) \
+    X(gl_slot_glEndConditionalRender) \
+    X(gl_slot_glEndTransformFeedback) \
+    X(gl_slot_glFlushMappedBufferRange) \
+    X(gl_slot_glFramebufferRenderbuffer) \
+    X(gl_slot_glFramebufferTexture1D) \
+    X(gl_slot_glFramebufferTexture2D) \
+    X(gl_slot_glFramebufferTexture3D) \
+    X(gl_slot_glFramebufferTextureLayer) \
+    X(gl_slot_glGenFramebuffers) \
+    X(gl_slot_glGenRenderbuffers) \
+    X(gl_slot_glGenVertexArrays) \
+    X(gl_slot_glGenerateMipmap) \
+    X(gl_slot_glGetBooleani_v) \
+    X(gl_slot_glGetFragDataLocation) \
+    X(gl_slot_glGetFramebufferAttachmentParameteriv) \
+    X(gl_slot_glGetIntegeri_v) \
+    X(gl_slot_glGetRenderbufferParameteriv) \
+    X(gl_slot_glGetStringi) \
+    X(gl_slot_glGetTexParameterIiv) \
+    X(gl_slot_glGetTexParameterIuiv) \
+    X(gl_slot_glGetTransformFeedbackVarying) \
+    X(gl_slot_glGetUniformuiv) \
+    X(gl_slot_glGetVertexAttribIiv) \
+    X(gl_slot_glGetVertexAttribIuiv) \
+    X(gl_slot_glIsEnabledi) \
+    X(gl_slot_glIsFramebuffer) \
+    X(gl_slot_glIsRenderbuffer) \
+    X(gl_slot_glIsVertexArray) \
+    X(gl_slot_glMapBufferRange) \
+    X(gl_slot_glRenderbufferStorage) \
+    X(gl_slot_glRenderbufferStorageMultisample) \
+    X(gl_slot_glTexParameterIiv) \
+    X(gl_slot_glTexParameterIuiv) \
+    X(gl_slot_glTransformFeedbackVaryings) \
+    X(gl_slot_glUniform1ui) \
+    X(gl_slot_glUniform1uiv) \
+    X(gl_slot_glUniform2ui) \
+    X(gl_slot_glUniform2uiv) \
+    X(gl_slot_glUniform3ui) \
+    X(gl_slot_glUniform3uiv) \
+    X(gl_slot_glUniform4ui) \
+    X(gl_slot_glUniform4uiv) \
+    X(gl_slot_glVertexAttribI1i) \
+    X(gl_slot_glVertexAttribI1iv) \
+    X(gl_slot_glVertexAttribI1ui) \
+    X(gl_slot_glVertexAttribI1uiv) \
+    X(gl_slot_glVertexAttribI2i) \
+    X(gl_slot_glVertexAttribI2iv) \
+    X(gl_slot_glVertexAttribI2ui) \
+    X(gl_slot_glVertexAttribI2uiv) \
+    X(gl_slot_glVertexAttribI3i) \
+    X(gl_slot_glVertexAttribI3iv) \
+    X(gl_slot_glVertexAttribI3ui) \
+    X(gl_slot_glVertexAttribI3uiv) \
+    X(gl_slot_glVertexAttribI4bv) \
+    X(gl_slot_glVertexAttribI4i) \
+    X(gl_slot_glVertexAttribI4iv) \
+    X(gl_slot_glVertexAttribI4sv) \
+    X(gl_slot_glVertexAttribI4ubv) \
+    X(gl_slot_glVertexAttribI4ui) \
+    X(gl_slot_glVertexAttribI4uiv) \
+    X(gl_slot_glVertexAttribI4usv) \
+    X(gl_slot_glVertexAttribIPointer) \
+    X(gl_slot_glBindBufferBase) \
+    X(gl_slot_glBindBufferRange) \
+    X(gl_slot_glCopyBufferSubData) \
+    X(gl_slot_glDrawArraysInstanced) \
+    X(gl_slot_glDrawElementsInstanced) \
+    X(gl_slot_glGetActiveUniformBlockName) \
+    X(gl_slot_glGetActiveUniformBlockiv) \
+    X(gl_slot_glGetActiveUniformName) \
+    X(gl_slot_glGetActiveUniformsiv) \
+    X(gl_slot_glGetIntegeri_v) \
+    X(gl_slot_glGetUniformBlockIndex) \
+    X(gl_slot_glGetUniformIndices) \
+    X(gl_slot_glPrimitiveRestartIndex) \
+    X(gl_slot_glTexBuffer) \
+    X(gl_slot_glUniformBlockBinding) \
+    X(gl_slot_glClientWaitSync) \
+    X(gl_slot_glDeleteSync) \
+    X(gl_slot_glDrawElementsBaseVertex) \
+    X(gl_slot_glDrawElementsInstancedBaseVertex) \
+    X(gl_slot_glDrawRangeElementsBaseVertex) \
+    X(gl_slot_glFenceSync) \
+    X(gl_slot_glFramebufferTexture) \
+    X(gl_slot_glGetBufferParameteri64v) \
+    X(gl_slot_glGetInteger64i_v) \
+    X(gl_slot_glGetInteger64v) \
+    X(gl_slot_glGetMultisamplefv) \
+    X(gl_slot_glGetSynciv) \
+    X(gl_slot_glIsSync) \
+    X(gl_slot_glMultiDrawElementsBaseVertex) \
+    X(gl_slot_glProvokingVertex) \
+    X(gl_slot_glSampleMaski) \
+    X(gl_slot_glTexImage2DMultisample) \
+    X(gl_slot_glTexImage3DMultisample) \
+    X(gl_slot_glWaitSync) \
+    X(gl_slot_glBindFragDataLocationIndexed) \
+    X(gl_slot_glBindSampler) \
+    X(gl_slot_glColorP3ui) \
+    X(gl_slot_glColorP3uiv) \
+    X(gl_slot_glColorP4ui) \
+    X(gl_slot_glColorP4uiv) \
+    X(gl_slot_glDeleteSamplers) \
+    X(gl_slot_glGenSamplers) \
+    X(gl_slot_glGetFragDataIndex) \
+    X(gl_slot_glGetQueryObjecti64v) \
+    X(gl_slot_glGetQueryObjectui64v) \
+    X(gl_slot_glGetSamplerParameterIiv) \
+    X(gl_slot_glGetSamplerParameterIuiv) \
+    X(gl_slot_glGetSamplerParameterfv) \
+    X(gl_slot_glGetSamplerParameteriv) \
+    X(gl_slot_glIsSampler) \
+    X(gl_slot_glMultiTexCoordP1ui) \
+    X(gl_slot_glMultiTexCoordP1uiv) \
+    X(gl_slot_glMultiTexCoordP2ui) \
+    X(gl_slot_glMultiTexCoordP2uiv) \
+    X(gl_slot_glMultiTexCoordP3ui) \
+    X(gl_slot_glMultiTexCoordP3uiv) \
+    X(gl_slot_glMultiTexCoordP4ui) \
+    X(gl_slot_glMultiTexCoordP4uiv) \
+    X(gl_slot_glNormalP3ui) \
+    X(gl_slot_glNormalP3uiv) \
+    X(gl_slot_glQueryCounter) \
+    X(gl_slot_glSamplerParameterIiv) \
+    X(gl_slot_glSamplerParameterIuiv) \
+    X(gl_slot_glSamplerParameterf) \
+    X(gl_slot_glSamplerParameterfv) \
+    X(gl_slot_glSamplerParameteri) \
+    X(gl_slot_glSamplerParameteriv) \
+    X(gl_slot_glSecondaryColorP3ui) \
+    X(gl_slot_glSecondaryColorP3uiv) \
+    X(gl_slot_glTexCoordP1ui) \
+    X(gl_slot_glTexCoordP1uiv) \
+    X(gl_slot_glTexCoordP2ui) \
+    X(gl_slot_glTexCoordP2uiv) \
+    X(gl_slot_glTexCoordP3ui) \
+    X(gl_slot_glTexCoordP3uiv) \
+    X(gl_slot_glTexCoordP4ui) \
+    X(gl_slot_glTexCoordP4uiv) \
+    X(gl_slot_glVertexAttribDivisor) \
+    X(gl_slot_glVertexAttribP1ui) \
+    X(gl_slot_glVertexAttribP1uiv) \
+    X(gl_slot_glVertexAttribP2ui) \
+    X(gl_slot_glVertexAttribP2uiv) \
+    X(gl_slot_glVertexAttribP3ui) \
+    X(gl_slot_glVertexAttribP3uiv) \
+    X(gl_slot_glVertexAttribP4ui) \
+    X(gl_slot_glVertexAttribP4uiv) \
+    X(gl_slot_glVertexP2ui) \
+    X(gl_slot_glVertexP2uiv) \
+    X(gl_slot_glVertexP3ui) \
+    X(gl_slot_glVertexP3uiv) \
+    X(gl_slot_glVertexP4ui) \
+    X(gl_slot_glVertexP4uiv) \
+    X(gl_slot_glSampleCoverage) \
+    X(gl_slot_glSampleCoverageARB) \
+    X(gl_slot_glGetGraphicsResetStatusARB) \
+    X(gl_slot_glGetnColorTableARB) \
+    X(gl_slot_glGetnCompressedTexImageARB) \
+    X(gl_slot_glGetnConvolutionFilterARB) \
+    X(gl_slot_glGetnHistogramARB) \
+    X(gl_slot_glGetnMapdvARB) \
+    X(gl_slot_glGetnMapfvARB) \
+    X(gl_slot_glGetnMapivARB) \
+    X(gl_slot_glGetnMinmaxARB) \
+    X(gl_slot_glGetnPixelMapfvARB) \
+    X(gl_slot_glGetnPixelMapuivARB) \
+    X(gl_slot_glGetnPixelMapusvARB) \
+    X(gl_slot_glGetnPolygonStippleARB) \
+    X(gl_slot_glGetnSeparableFilterARB) \
+    X(gl_slot_glGetnTexImageARB) \
+    X(gl_slot_glGetnUniformdvARB) \
+    X(gl_slot_glGetnUniformfvARB) \
+    X(gl_slot_glGetnUniformivARB) \
+    X(gl_slot_glGetnUniformuivARB) \
+    X(gl_slot_glReadnPixels) \
+    X(gl_slot_glReadnPixelsARB) \
+    X(gl_slot_glDebugMessageCallback) \
+    X(gl_slot_glDebugMessageControl) \
+    X(gl_slot_glDebugMessageInsert) \
+    X(gl_slot_glGetDebugMessageLog) \
+    X(gl_slot_glGetObjectLabel) \
+    X(gl_slot_glGetObjectPtrLabel) \
+    X(gl_slot_glGetPointerv) \
+    X(gl_slot_glObjectLabel) \
+    X(gl_slot_glObjectPtrLabel) \
+    X(gl_slot_glPopDebugGroup) \
+    X(gl_slot_glPushDebugGroup) \
+
+#define GLLOAD_GROUP_FLAGS(X) \
+    X(gl_has_1_0) \
+    X(gl_has_1_1) \
+    X(gl_has_1_2) \
+    X(gl_has_1_3) \
+    X(gl_has_1_4) \
+    X(gl_has_1_5) \
+    X(gl_has_2_0) \
+    X(gl_has_2_1) \
+    X(gl_has_3_0) \
+    X(gl_has_3_1) \
+    X(gl_has_3_2) \
+    X(gl_has_3_3) \
+    X(gl_has_ARB_multisample) \
+    X(gl_has_ARB_robustness) \
+    X(gl_has_KHR_debug) \
+
+#ifdef GLLOAD_RELATIVE_TABLES
+#define GLLOAD_STRING(text) #text
+#define GLLOAD_EXPANDED_STRING(text) GLLOAD_STRING(text)
+#define GLLOAD_SYMBOL(name) GLLOAD_EXPANDED_STRING(__USER_LABEL_PREFIX__) #name
+#define GLLOAD_OFFSET(name) ".long " GLLOAD_SYMBOL(name) " - .\n"
+#ifdef __ELF__
+#define GLLOAD_CONSTANTS ".pushsection .rodata\n"
+#define GLLOAD_CONSTANTS_END ".popsection\n"
+#else // COFF has no section stack; this comes before anything the compiler puts in a section
+#define GLLOAD_CONSTANTS ".section .rdata,\"dr\"\n"
+#define GLLOAD_CONSTANTS_END ".text\n"
+#endif
+
+extern "C" const int32_t gl_query_slot_offsets[];
+extern "C" const int32_t gl_group_flag_offsets[];
+asm(GLLOAD_CONSTANTS ".balign 4\n"
+    GLLOAD_SYMBOL(gl_query_slot_offsets) ":\n" GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
+    GLLOAD_SYMBOL(gl_group_flag_offsets) ":\n" GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
+    GLLOAD_CONSTANTS_END);
+#endif
 
 extern "C" {
 
@@ -785,870 +1605,951 @@ GlProc_glWindowPos3iv gl_slot_glWindowPos3iv;
 GlProc_glWindowPos3s gl_slot_glWindowPos3s;
 GlProc_glWindowPos3sv gl_slot_glWindowPos3sv;
 
-void gl_load_group_1_0(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_0)
-        return;
-    gl_slot_glAccum = reinterpret_cast<GlProc_glAccum>(query("glAccum", user));
-    gl_slot_glAlphaFunc = reinterpret_cast<GlProc_glAlphaFunc>(query("glAlphaFunc", user));
-    gl_slot_glBegin = reinterpret_cast<GlProc_glBegin>(query("glBegin", user));
-    gl_slot_glBitmap = reinterpret_cast<GlProc_glBitmap>(query("glBitmap", user));
-    gl_slot_glBlendFunc = reinterpret_cast<GlProc_glBlendFunc>(query("glBlendFunc", user));
-    gl_slot_glCallList = reinterpret_cast<GlProc_glCallList>(query("glCallList", user));
-    gl_slot_glCallLists = reinterpret_cast<GlProc_glCallLists>(query("glCallLists", user));
-    gl_slot_glClear = reinterpret_cast<GlProc_glClear>(query("glClear", user));
-    gl_slot_glClearAccum = reinterpret_cast<GlProc_glClearAccum>(query("glClearAccum", user));
-    gl_slot_glClearColor = reinterpret_cast<GlProc_glClearColor>(query("glClearColor", user));
-    gl_slot_glClearDepth = reinterpret_cast<GlProc_glClearDepth>(query("glClearDepth", user));
-    gl_slot_glClearIndex = reinterpret_cast<GlProc_glClearIndex>(query("glClearIndex", user));
-    gl_slot_glClearStencil = reinterpret_cast<GlProc_glClearStencil>(query("glClearStencil", user));
-    gl_slot_glClipPlane = reinterpret_cast<GlProc_glClipPlane>(query("glClipPlane", user));
-    gl_slot_glColor3b = reinterpret_cast<GlProc_glColor3b>(query("glColor3b", user));
-    gl_slot_glColor3bv = reinterpret_cast<GlProc_glColor3bv>(query("glColor3bv", user));
-    gl_slot_glColor3d = reinterpret_cast<GlProc_glColor3d>(query("glColor3d", user));
-    gl_slot_glColor3dv = reinterpret_cast<GlProc_glColor3dv>(query("glColor3dv", user));
-    gl_slot_glColor3f = reinterpret_cast<GlProc_glColor3f>(query("glColor3f", user));
-    gl_slot_glColor3fv = reinterpret_cast<GlProc_glColor3fv>(query("glColor3fv", user));
-    gl_slot_glColor3i = reinterpret_cast<GlProc_glColor3i>(query("glColor3i", user));
-    gl_slot_glColor3iv = reinterpret_cast<GlProc_glColor3iv>(query("glColor3iv", user));
-    gl_slot_glColor3s = reinterpret_cast<GlProc_glColor3s>(query("glColor3s", user));
-    gl_slot_glColor3sv = reinterpret_cast<GlProc_glColor3sv>(query("glColor3sv", user));
-    gl_slot_glColor3ub = reinterpret_cast<GlProc_glColor3ub>(query("glColor3ub", user));
-    gl_slot_glColor3ubv = reinterpret_cast<GlProc_glColor3ubv>(query("glColor3ubv", user));
-    gl_slot_glColor3ui = reinterpret_cast<GlProc_glColor3ui>(query("glColor3ui", user));
-    gl_slot_glColor3uiv = reinterpret_cast<GlProc_glColor3uiv>(query("glColor3uiv", user));
-    gl_slot_glColor3us = reinterpret_cast<GlProc_glColor3us>(query("glColor3us", user));
-    gl_slot_glColor3usv = reinterpret_cast<GlProc_glColor3usv>(query("glColor3usv", user));
-    gl_slot_glColor4b = reinterpret_cast<GlProc_glColor4b>(query("glColor4b", user));
-    gl_slot_glColor4bv = reinterpret_cast<GlProc_glColor4bv>(query("glColor4bv", user));
-    gl_slot_glColor4d = reinterpret_cast<GlProc_glColor4d>(query("glColor4d", user));
-    gl_slot_glColor4dv = reinterpret_cast<GlProc_glColor4dv>(query("glColor4dv", user));
-    gl_slot_glColor4f = reinterpret_cast<GlProc_glColor4f>(query("glColor4f", user));
-    gl_slot_glColor4fv = reinterpret_cast<GlProc_glColor4fv>(query("glColor4fv", user));
-    gl_slot_glColor4i = reinterpret_cast<GlProc_glColor4i>(query("glColor4i", user));
-    gl_slot_glColor4iv = reinterpret_cast<GlProc_glColor4iv>(query("glColor4iv", user));
-    gl_slot_glColor4s = reinterpret_cast<GlProc_glColor4s>(query("glColor4s", user));
-    gl_slot_glColor4sv = reinterpret_cast<GlProc_glColor4sv>(query("glColor4sv", user));
-    gl_slot_glColor4ub = reinterpret_cast<GlProc_glColor4ub>(query("glColor4ub", user));
-    gl_slot_glColor4ubv = reinterpret_cast<GlProc_glColor4ubv>(query("glColor4ubv", user));
-    gl_slot_glColor4ui = reinterpret_cast<GlProc_glColor4ui>(query("glColor4ui", user));
-    gl_slot_glColor4uiv = reinterpret_cast<GlProc_glColor4uiv>(query("glColor4uiv", user));
-    gl_slot_glColor4us = reinterpret_cast<GlProc_glColor4us>(query("glColor4us", user));
-    gl_slot_glColor4usv = reinterpret_cast<GlProc_glColor4usv>(query("glColor4usv", user));
-    gl_slot_glColorMask = reinterpret_cast<GlProc_glColorMask>(query("glColorMask", user));
-    gl_slot_glColorMaterial = reinterpret_cast<GlProc_glColorMaterial>(query("glColorMaterial", user));
-    gl_slot_glCopyPixels = reinterpret_cast<GlProc_glCopyPixels>(query("glCopyPixels", user));
-    gl_slot_glCullFace = reinterpret_cast<GlProc_glCullFace>(query("glCullFace", user));
-    gl_slot_glDeleteLists = reinterpret_cast<GlProc_glDeleteLists>(query("glDeleteLists", user));
-    gl_slot_glDepthFunc = reinterpret_cast<GlProc_glDepthFunc>(query("glDepthFunc", user));
-    gl_slot_glDepthMask = reinterpret_cast<GlProc_glDepthMask>(query("glDepthMask", user));
-    gl_slot_glDepthRange = reinterpret_cast<GlProc_glDepthRange>(query("glDepthRange", user));
-    gl_slot_glDisable = reinterpret_cast<GlProc_glDisable>(query("glDisable", user));
-    gl_slot_glDrawBuffer = reinterpret_cast<GlProc_glDrawBuffer>(query("glDrawBuffer", user));
-    gl_slot_glDrawPixels = reinterpret_cast<GlProc_glDrawPixels>(query("glDrawPixels", user));
-    gl_slot_glEdgeFlag = reinterpret_cast<GlProc_glEdgeFlag>(query("glEdgeFlag", user));
-    gl_slot_glEdgeFlagv = reinterpret_cast<GlProc_glEdgeFlagv>(query("glEdgeFlagv", user));
-    gl_slot_glEnable = reinterpret_cast<GlProc_glEnable>(query("glEnable", user));
-    gl_slot_glEnd = reinterpret_cast<GlProc_glEnd>(query("glEnd", user));
-    gl_slot_glEndList = reinterpret_cast<GlProc_glEndList>(query("glEndList", user));
-    gl_slot_glEvalCoord1d = reinterpret_cast<GlProc_glEvalCoord1d>(query("glEvalCoord1d", user));
-    gl_slot_glEvalCoord1dv = reinterpret_cast<GlProc_glEvalCoord1dv>(query("glEvalCoord1dv", user));
-    gl_slot_glEvalCoord1f = reinterpret_cast<GlProc_glEvalCoord1f>(query("glEvalCoord1f", user));
-    gl_slot_glEvalCoord1fv = reinterpret_cast<GlProc_glEvalCoord1fv>(query("glEvalCoord1fv", user));
-    gl_slot_glEvalCoord2d = reinterpret_cast<GlProc_glEvalCoord2d>(query("glEvalCoord2d", user));
-    gl_slot_glEvalCoord2dv = reinterpret_cast<GlProc_glEvalCoord2dv>(query("glEvalCoord2dv", user));
-    gl_slot_glEvalCoord2f = reinterpret_cast<GlProc_glEvalCoord2f>(query("glEvalCoord2f", user));
-    gl_slot_glEvalCoord2fv = reinterpret_cast<GlProc_glEvalCoord2fv>(query("glEvalCoord2fv", user));
-    gl_slot_glEvalMesh1 = reinterpret_cast<GlProc_glEvalMesh1>(query("glEvalMesh1", user));
-    gl_slot_glEvalMesh2 = reinterpret_cast<GlProc_glEvalMesh2>(query("glEvalMesh2", user));
-    gl_slot_glEvalPoint1 = reinterpret_cast<GlProc_glEvalPoint1>(query("glEvalPoint1", user));
-    gl_slot_glEvalPoint2 = reinterpret_cast<GlProc_glEvalPoint2>(query("glEvalPoint2", user));
-    gl_slot_glFeedbackBuffer = reinterpret_cast<GlProc_glFeedbackBuffer>(query("glFeedbackBuffer", user));
-    gl_slot_glFinish = reinterpret_cast<GlProc_glFinish>(query("glFinish", user));
-    gl_slot_glFlush = reinterpret_cast<GlProc_glFlush>(query("glFlush", user));
-    gl_slot_glFogf = reinterpret_cast<GlProc_glFogf>(query("glFogf", user));
-    gl_slot_glFogfv = reinterpret_cast<GlProc_glFogfv>(query("glFogfv", user));
-    gl_slot_glFogi = reinterpret_cast<GlProc_glFogi>(query("glFogi", user));
-    gl_slot_glFogiv = reinterpret_cast<GlProc_glFogiv>(query("glFogiv", user));
-    gl_slot_glFrontFace = reinterpret_cast<GlProc_glFrontFace>(query("glFrontFace", user));
-    gl_slot_glFrustum = reinterpret_cast<GlProc_glFrustum>(query("glFrustum", user));
-    gl_slot_glGenLists = reinterpret_cast<GlProc_glGenLists>(query("glGenLists", user));
-    gl_slot_glGetBooleanv = reinterpret_cast<GlProc_glGetBooleanv>(query("glGetBooleanv", user));
-    gl_slot_glGetClipPlane = reinterpret_cast<GlProc_glGetClipPlane>(query("glGetClipPlane", user));
-    gl_slot_glGetDoublev = reinterpret_cast<GlProc_glGetDoublev>(query("glGetDoublev", user));
-    gl_slot_glGetError = reinterpret_cast<GlProc_glGetError>(query("glGetError", user));
-    gl_slot_glGetFloatv = reinterpret_cast<GlProc_glGetFloatv>(query("glGetFloatv", user));
-    gl_slot_glGetIntegerv = reinterpret_cast<GlProc_glGetIntegerv>(query("glGetIntegerv", user));
-    gl_slot_glGetLightfv = reinterpret_cast<GlProc_glGetLightfv>(query("glGetLightfv", user));
-    gl_slot_glGetLightiv = reinterpret_cast<GlProc_glGetLightiv>(query("glGetLightiv", user));
-    gl_slot_glGetMapdv = reinterpret_cast<GlProc_glGetMapdv>(query("glGetMapdv", user));
-    gl_slot_glGetMapfv = reinterpret_cast<GlProc_glGetMapfv>(query("glGetMapfv", user));
-    gl_slot_glGetMapiv = reinterpret_cast<GlProc_glGetMapiv>(query("glGetMapiv", user));
-    gl_slot_glGetMaterialfv = reinterpret_cast<GlProc_glGetMaterialfv>(query("glGetMaterialfv", user));
-    gl_slot_glGetMaterialiv = reinterpret_cast<GlProc_glGetMaterialiv>(query("glGetMaterialiv", user));
-    gl_slot_glGetPixelMapfv = reinterpret_cast<GlProc_glGetPixelMapfv>(query("glGetPixelMapfv", user));
-    gl_slot_glGetPixelMapuiv = reinterpret_cast<GlProc_glGetPixelMapuiv>(query("glGetPixelMapuiv", user));
-    gl_slot_glGetPixelMapusv = reinterpret_cast<GlProc_glGetPixelMapusv>(query("glGetPixelMapusv", user));
-    gl_slot_glGetPolygonStipple = reinterpret_cast<GlProc_glGetPolygonStipple>(query("glGetPolygonStipple", user));
-    gl_slot_glGetString = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
-    gl_slot_glGetTexEnvfv = reinterpret_cast<GlProc_glGetTexEnvfv>(query("glGetTexEnvfv", user));
-    gl_slot_glGetTexEnviv = reinterpret_cast<GlProc_glGetTexEnviv>(query("glGetTexEnviv", user));
-    gl_slot_glGetTexGendv = reinterpret_cast<GlProc_glGetTexGendv>(query("glGetTexGendv", user));
-    gl_slot_glGetTexGenfv = reinterpret_cast<GlProc_glGetTexGenfv>(query("glGetTexGenfv", user));
-    gl_slot_glGetTexGeniv = reinterpret_cast<GlProc_glGetTexGeniv>(query("glGetTexGeniv", user));
-    gl_slot_glGetTexImage = reinterpret_cast<GlProc_glGetTexImage>(query("glGetTexImage", user));
-    gl_slot_glGetTexLevelParameterfv = reinterpret_cast<GlProc_glGetTexLevelParameterfv>(query("glGetTexLevelParameterfv", user));
-    gl_slot_glGetTexLevelParameteriv = reinterpret_cast<GlProc_glGetTexLevelParameteriv>(query("glGetTexLevelParameteriv", user));
-    gl_slot_glGetTexParameterfv = reinterpret_cast<GlProc_glGetTexParameterfv>(query("glGetTexParameterfv", user));
-    gl_slot_glGetTexParameteriv = reinterpret_cast<GlProc_glGetTexParameteriv>(query("glGetTexParameteriv", user));
-    gl_slot_glHint = reinterpret_cast<GlProc_glHint>(query("glHint", user));
-    gl_slot_glIndexMask = reinterpret_cast<GlProc_glIndexMask>(query("glIndexMask", user));
-    gl_slot_glIndexd = reinterpret_cast<GlProc_glIndexd>(query("glIndexd", user));
-    gl_slot_glIndexdv = reinterpret_cast<GlProc_glIndexdv>(query("glIndexdv", user));
-    gl_slot_glIndexf = reinterpret_cast<GlProc_glIndexf>(query("glIndexf", user));
-    gl_slot_glIndexfv = reinterpret_cast<GlProc_glIndexfv>(query("glIndexfv", user));
-    gl_slot_glIndexi = reinterpret_cast<GlProc_glIndexi>(query("glIndexi", user));
-    gl_slot_glIndexiv = reinterpret_cast<GlProc_glIndexiv>(query("glIndexiv", user));
-    gl_slot_glIndexs = reinterpret_cast<GlProc_glIndexs>(query("glIndexs", user));
-    gl_slot_glIndexsv = reinterpret_cast<GlProc_glIndexsv>(query("glIndexsv", user));
-    gl_slot_glInitNames = reinterpret_cast<GlProc_glInitNames>(query("glInitNames", user));
-    gl_slot_glIsEnabled = reinterpret_cast<GlProc_glIsEnabled>(query("glIsEnabled", user));
-    gl_slot_glIsList = reinterpret_cast<GlProc_glIsList>(query("glIsList", user));
-    gl_slot_glLightModelf = reinterpret_cast<GlProc_glLightModelf>(query("glLightModelf", user));
-    gl_slot_glLightModelfv = reinterpret_cast<GlProc_glLightModelfv>(query("glLightModelfv", user));
-    gl_slot_glLightModeli = reinterpret_cast<GlProc_glLightModeli>(query("glLightModeli", user));
-    gl_slot_glLightModeliv = reinterpret_cast<GlProc_glLightModeliv>(query("glLightModeliv", user));
-    gl_slot_glLightf = reinterpret_cast<GlProc_glLightf>(query("glLightf", user));
-    gl_slot_glLightfv = reinterpret_cast<GlProc_glLightfv>(query("glLightfv", user));
-    gl_slot_glLighti = reinterpret_cast<GlProc_glLighti>(query("glLighti", user));
-    gl_slot_glLightiv = reinterpret_cast<GlProc_glLightiv>(query("glLightiv", user));
-    gl_slot_glLineStipple = reinterpret_cast<GlProc_glLineStipple>(query("glLineStipple", user));
-    gl_slot_glLineWidth = reinterpret_cast<GlProc_glLineWidth>(query("glLineWidth", user));
-    gl_slot_glListBase = reinterpret_cast<GlProc_glListBase>(query("glListBase", user));
-    gl_slot_glLoadIdentity = reinterpret_cast<GlProc_glLoadIdentity>(query("glLoadIdentity", user));
-    gl_slot_glLoadMatrixd = reinterpret_cast<GlProc_glLoadMatrixd>(query("glLoadMatrixd", user));
-    gl_slot_glLoadMatrixf = reinterpret_cast<GlProc_glLoadMatrixf>(query("glLoadMatrixf", user));
-    gl_slot_glLoadName = reinterpret_cast<GlProc_glLoadName>(query("glLoadName", user));
-    gl_slot_glLogicOp = reinterpret_cast<GlProc_glLogicOp>(query("glLogicOp", user));
-    gl_slot_glMap1d = reinterpret_cast<GlProc_glMap1d>(query("glMap1d", user));
-    gl_slot_glMap1f = reinterpret_cast<GlProc_glMap1f>(query("glMap1f", user));
-    gl_slot_glMap2d = reinterpret_cast<GlProc_glMap2d>(query("glMap2d", user));
-    gl_slot_glMap2f = reinterpret_cast<GlProc_glMap2f>(query("glMap2f", user));
-    gl_slot_glMapGrid1d = reinterpret_cast<GlProc_glMapGrid1d>(query("glMapGrid1d", user));
-    gl_slot_glMapGrid1f = reinterpret_cast<GlProc_glMapGrid1f>(query("glMapGrid1f", user));
-    gl_slot_glMapGrid2d = reinterpret_cast<GlProc_glMapGrid2d>(query("glMapGrid2d", user));
-    gl_slot_glMapGrid2f = reinterpret_cast<GlProc_glMapGrid2f>(query("glMapGrid2f", user));
-    gl_slot_glMaterialf = reinterpret_cast<GlProc_glMaterialf>(query("glMaterialf", user));
-    gl_slot_glMaterialfv = reinterpret_cast<GlProc_glMaterialfv>(query("glMaterialfv", user));
-    gl_slot_glMateriali = reinterpret_cast<GlProc_glMateriali>(query("glMateriali", user));
-    gl_slot_glMaterialiv = reinterpret_cast<GlProc_glMaterialiv>(query("glMaterialiv", user));
-    gl_slot_glMatrixMode = reinterpret_cast<GlProc_glMatrixMode>(query("glMatrixMode", user));
-    gl_slot_glMultMatrixd = reinterpret_cast<GlProc_glMultMatrixd>(query("glMultMatrixd", user));
-    gl_slot_glMultMatrixf = reinterpret_cast<GlProc_glMultMatrixf>(query("glMultMatrixf", user));
-    gl_slot_glNewList = reinterpret_cast<GlProc_glNewList>(query("glNewList", user));
-    gl_slot_glNormal3b = reinterpret_cast<GlProc_glNormal3b>(query("glNormal3b", user));
-    gl_slot_glNormal3bv = reinterpret_cast<GlProc_glNormal3bv>(query("glNormal3bv", user));
-    gl_slot_glNormal3d = reinterpret_cast<GlProc_glNormal3d>(query("glNormal3d", user));
-    gl_slot_glNormal3dv = reinterpret_cast<GlProc_glNormal3dv>(query("glNormal3dv", user));
-    gl_slot_glNormal3f = reinterpret_cast<GlProc_glNormal3f>(query("glNormal3f", user));
-    gl_slot_glNormal3fv = reinterpret_cast<GlProc_glNormal3fv>(query("glNormal3fv", user));
-    gl_slot_glNormal3i = reinterpret_cast<GlProc_glNormal3i>(query("glNormal3i", user));
-    gl_slot_glNormal3iv = reinterpret_cast<GlProc_glNormal3iv>(query("glNormal3iv", user));
-    gl_slot_glNormal3s = reinterpret_cast<GlProc_glNormal3s>(query("glNormal3s", user));
-    gl_slot_glNormal3sv = reinterpret_cast<GlProc_glNormal3sv>(query("glNormal3sv", user));
-    gl_slot_glOrtho = reinterpret_cast<GlProc_glOrtho>(query("glOrtho", user));
-    gl_slot_glPassThrough = reinterpret_cast<GlProc_glPassThrough>(query("glPassThrough", user));
-    gl_slot_glPixelMapfv = reinterpret_cast<GlProc_glPixelMapfv>(query("glPixelMapfv", user));
-    gl_slot_glPixelMapuiv = reinterpret_cast<GlProc_glPixelMapuiv>(query("glPixelMapuiv", user));
-    gl_slot_glPixelMapusv = reinterpret_cast<GlProc_glPixelMapusv>(query("glPixelMapusv", user));
-    gl_slot_glPixelStoref = reinterpret_cast<GlProc_glPixelStoref>(query("glPixelStoref", user));
-    gl_slot_glPixelStorei = reinterpret_cast<GlProc_glPixelStorei>(query("glPixelStorei", user));
-    gl_slot_glPixelTransferf = reinterpret_cast<GlProc_glPixelTransferf>(query("glPixelTransferf", user));
-    gl_slot_glPixelTransferi = reinterpret_cast<GlProc_glPixelTransferi>(query("glPixelTransferi", user));
-    gl_slot_glPixelZoom = reinterpret_cast<GlProc_glPixelZoom>(query("glPixelZoom", user));
-    gl_slot_glPointSize = reinterpret_cast<GlProc_glPointSize>(query("glPointSize", user));
-    gl_slot_glPolygonMode = reinterpret_cast<GlProc_glPolygonMode>(query("glPolygonMode", user));
-    gl_slot_glPolygonStipple = reinterpret_cast<GlProc_glPolygonStipple>(query("glPolygonStipple", user));
-    gl_slot_glPopAttrib = reinterpret_cast<GlProc_glPopAttrib>(query("glPopAttrib", user));
-    gl_slot_glPopMatrix = reinterpret_cast<GlProc_glPopMatrix>(query("glPopMatrix", user));
-    gl_slot_glPopName = reinterpret_cast<GlProc_glPopName>(query("glPopName", user));
-    gl_slot_glPushAttrib = reinterpret_cast<GlProc_glPushAttrib>(query("glPushAttrib", user));
-    gl_slot_glPushMatrix = reinterpret_cast<GlProc_glPushMatrix>(query("glPushMatrix", user));
-    gl_slot_glPushName = reinterpret_cast<GlProc_glPushName>(query("glPushName", user));
-    gl_slot_glRasterPos2d = reinterpret_cast<GlProc_glRasterPos2d>(query("glRasterPos2d", user));
-    gl_slot_glRasterPos2dv = reinterpret_cast<GlProc_glRasterPos2dv>(query("glRasterPos2dv", user));
-    gl_slot_glRasterPos2f = reinterpret_cast<GlProc_glRasterPos2f>(query("glRasterPos2f", user));
-    gl_slot_glRasterPos2fv = reinterpret_cast<GlProc_glRasterPos2fv>(query("glRasterPos2fv", user));
-    gl_slot_glRasterPos2i = reinterpret_cast<GlProc_glRasterPos2i>(query("glRasterPos2i", user));
-    gl_slot_glRasterPos2iv = reinterpret_cast<GlProc_glRasterPos2iv>(query("glRasterPos2iv", user));
-    gl_slot_glRasterPos2s = reinterpret_cast<GlProc_glRasterPos2s>(query("glRasterPos2s", user));
-    gl_slot_glRasterPos2sv = reinterpret_cast<GlProc_glRasterPos2sv>(query("glRasterPos2sv", user));
-    gl_slot_glRasterPos3d = reinterpret_cast<GlProc_glRasterPos3d>(query("glRasterPos3d", user));
-    gl_slot_glRasterPos3dv = reinterpret_cast<GlProc_glRasterPos3dv>(query("glRasterPos3dv", user));
-    gl_slot_glRasterPos3f = reinterpret_cast<GlProc_glRasterPos3f>(query("glRasterPos3f", user));
-    gl_slot_glRasterPos3fv = reinterpret_cast<GlProc_glRasterPos3fv>(query("glRasterPos3fv", user));
-    gl_slot_glRasterPos3i = reinterpret_cast<GlProc_glRasterPos3i>(query("glRasterPos3i", user));
-    gl_slot_glRasterPos3iv = reinterpret_cast<GlProc_glRasterPos3iv>(query("glRasterPos3iv", user));
-    gl_slot_glRasterPos3s = reinterpret_cast<GlProc_glRasterPos3s>(query("glRasterPos3s", user));
-    gl_slot_glRasterPos3sv = reinterpret_cast<GlProc_glRasterPos3sv>(query("glRasterPos3sv", user));
-    gl_slot_glRasterPos4d = reinterpret_cast<GlProc_glRasterPos4d>(query("glRasterPos4d", user));
-    gl_slot_glRasterPos4dv = reinterpret_cast<GlProc_glRasterPos4dv>(query("glRasterPos4dv", user));
-    gl_slot_glRasterPos4f = reinterpret_cast<GlProc_glRasterPos4f>(query("glRasterPos4f", user));
-    gl_slot_glRasterPos4fv = reinterpret_cast<GlProc_glRasterPos4fv>(query("glRasterPos4fv", user));
-    gl_slot_glRasterPos4i = reinterpret_cast<GlProc_glRasterPos4i>(query("glRasterPos4i", user));
-    gl_slot_glRasterPos4iv = reinterpret_cast<GlProc_glRasterPos4iv>(query("glRasterPos4iv", user));
-    gl_slot_glRasterPos4s = reinterpret_cast<GlProc_glRasterPos4s>(query("glRasterPos4s", user));
-    gl_slot_glRasterPos4sv = reinterpret_cast<GlProc_glRasterPos4sv>(query("glRasterPos4sv", user));
-    gl_slot_glReadBuffer = reinterpret_cast<GlProc_glReadBuffer>(query("glReadBuffer", user));
-    gl_slot_glReadPixels = reinterpret_cast<GlProc_glReadPixels>(query("glReadPixels", user));
-    gl_slot_glRectd = reinterpret_cast<GlProc_glRectd>(query("glRectd", user));
-    gl_slot_glRectdv = reinterpret_cast<GlProc_glRectdv>(query("glRectdv", user));
-    gl_slot_glRectf = reinterpret_cast<GlProc_glRectf>(query("glRectf", user));
-    gl_slot_glRectfv = reinterpret_cast<GlProc_glRectfv>(query("glRectfv", user));
-    gl_slot_glRecti = reinterpret_cast<GlProc_glRecti>(query("glRecti", user));
-    gl_slot_glRectiv = reinterpret_cast<GlProc_glRectiv>(query("glRectiv", user));
-    gl_slot_glRects = reinterpret_cast<GlProc_glRects>(query("glRects", user));
-    gl_slot_glRectsv = reinterpret_cast<GlProc_glRectsv>(query("glRectsv", user));
-    gl_slot_glRenderMode = reinterpret_cast<GlProc_glRenderMode>(query("glRenderMode", user));
-    gl_slot_glRotated = reinterpret_cast<GlProc_glRotated>(query("glRotated", user));
-    gl_slot_glRotatef = reinterpret_cast<GlProc_glRotatef>(query("glRotatef", user));
-    gl_slot_glScaled = reinterpret_cast<GlProc_glScaled>(query("glScaled", user));
-    gl_slot_glScalef = reinterpret_cast<GlProc_glScalef>(query("glScalef", user));
-    gl_slot_glScissor = reinterpret_cast<GlProc_glScissor>(query("glScissor", user));
-    gl_slot_glSelectBuffer = reinterpret_cast<GlProc_glSelectBuffer>(query("glSelectBuffer", user));
-    gl_slot_glShadeModel = reinterpret_cast<GlProc_glShadeModel>(query("glShadeModel", user));
-    gl_slot_glStencilFunc = reinterpret_cast<GlProc_glStencilFunc>(query("glStencilFunc", user));
-    gl_slot_glStencilMask = reinterpret_cast<GlProc_glStencilMask>(query("glStencilMask", user));
-    gl_slot_glStencilOp = reinterpret_cast<GlProc_glStencilOp>(query("glStencilOp", user));
-    gl_slot_glTexCoord1d = reinterpret_cast<GlProc_glTexCoord1d>(query("glTexCoord1d", user));
-    gl_slot_glTexCoord1dv = reinterpret_cast<GlProc_glTexCoord1dv>(query("glTexCoord1dv", user));
-    gl_slot_glTexCoord1f = reinterpret_cast<GlProc_glTexCoord1f>(query("glTexCoord1f", user));
-    gl_slot_glTexCoord1fv = reinterpret_cast<GlProc_glTexCoord1fv>(query("glTexCoord1fv", user));
-    gl_slot_glTexCoord1i = reinterpret_cast<GlProc_glTexCoord1i>(query("glTexCoord1i", user));
-    gl_slot_glTexCoord1iv = reinterpret_cast<GlProc_glTexCoord1iv>(query("glTexCoord1iv", user));
-    gl_slot_glTexCoord1s = reinterpret_cast<GlProc_glTexCoord1s>(query("glTexCoord1s", user));
-    gl_slot_glTexCoord1sv = reinterpret_cast<GlProc_glTexCoord1sv>(query("glTexCoord1sv", user));
-    gl_slot_glTexCoord2d = reinterpret_cast<GlProc_glTexCoord2d>(query("glTexCoord2d", user));
-    gl_slot_glTexCoord2dv = reinterpret_cast<GlProc_glTexCoord2dv>(query("glTexCoord2dv", user));
-    gl_slot_glTexCoord2f = reinterpret_cast<GlProc_glTexCoord2f>(query("glTexCoord2f", user));
-    gl_slot_glTexCoord2fv = reinterpret_cast<GlProc_glTexCoord2fv>(query("glTexCoord2fv", user));
-    gl_slot_glTexCoord2i = reinterpret_cast<GlProc_glTexCoord2i>(query("glTexCoord2i", user));
-    gl_slot_glTexCoord2iv = reinterpret_cast<GlProc_glTexCoord2iv>(query("glTexCoord2iv", user));
-    gl_slot_glTexCoord2s = reinterpret_cast<GlProc_glTexCoord2s>(query("glTexCoord2s", user));
-    gl_slot_glTexCoord2sv = reinterpret_cast<GlProc_glTexCoord2sv>(query("glTexCoord2sv", user));
-    gl_slot_glTexCoord3d = reinterpret_cast<GlProc_glTexCoord3d>(query("glTexCoord3d", user));
-    gl_slot_glTexCoord3dv = reinterpret_cast<GlProc_glTexCoord3dv>(query("glTexCoord3dv", user));
-    gl_slot_glTexCoord3f = reinterpret_cast<GlProc_glTexCoord3f>(query("glTexCoord3f", user));
-    gl_slot_glTexCoord3fv = reinterpret_cast<GlProc_glTexCoord3fv>(query("glTexCoord3fv", user));
-    gl_slot_glTexCoord3i = reinterpret_cast<GlProc_glTexCoord3i>(query("glTexCoord3i", user));
-    gl_slot_glTexCoord3iv = reinterpret_cast<GlProc_glTexCoord3iv>(query("glTexCoord3iv", user));
-    gl_slot_glTexCoord3s = reinterpret_cast<GlProc_glTexCoord3s>(query("glTexCoord3s", user));
-    gl_slot_glTexCoord3sv = reinterpret_cast<GlProc_glTexCoord3sv>(query("glTexCoord3sv", user));
-    gl_slot_glTexCoord4d = reinterpret_cast<GlProc_glTexCoord4d>(query("glTexCoord4d", user));
-    gl_slot_glTexCoord4dv = reinterpret_cast<GlProc_glTexCoord4dv>(query("glTexCoord4dv", user));
-    gl_slot_glTexCoord4f = reinterpret_cast<GlProc_glTexCoord4f>(query("glTexCoord4f", user));
-    gl_slot_glTexCoord4fv = reinterpret_cast<GlProc_glTexCoord4fv>(query("glTexCoord4fv", user));
-    gl_slot_glTexCoord4i = reinterpret_cast<GlProc_glTexCoord4i>(query("glTexCoord4i", user));
-    gl_slot_glTexCoord4iv = reinterpret_cast<GlProc_glTexCoord4iv>(query("glTexCoord4iv", user));
-    gl_slot_glTexCoord4s = reinterpret_cast<GlProc_glTexCoord4s>(query("glTexCoord4s", user));
-    gl_slot_glTexCoord4sv = reinterpret_cast<GlProc_glTexCoord4sv>(query("glTexCoord4sv", user));
-    gl_slot_glTexEnvf = reinterpret_cast<GlProc_glTexEnvf>(query("glTexEnvf", user));
-    gl_slot_glTexEnvfv = reinterpret_cast<GlProc_glTexEnvfv>(query("glTexEnvfv", user));
-    gl_slot_glTexEnvi = reinterpret_cast<GlProc_glTexEnvi>(query("glTexEnvi", user));
-    gl_slot_glTexEnviv = reinterpret_cast<GlProc_glTexEnviv>(query("glTexEnviv", user));
-    gl_slot_glTexGend = reinterpret_cast<GlProc_glTexGend>(query("glTexGend", user));
-    gl_slot_glTexGendv = reinterpret_cast<GlProc_glTexGendv>(query("glTexGendv", user));
-    gl_slot_glTexGenf = reinterpret_cast<GlProc_glTexGenf>(query("glTexGenf", user));
-    gl_slot_glTexGenfv = reinterpret_cast<GlProc_glTexGenfv>(query("glTexGenfv", user));
-    gl_slot_glTexGeni = reinterpret_cast<GlProc_glTexGeni>(query("glTexGeni", user));
-    gl_slot_glTexGeniv = reinterpret_cast<GlProc_glTexGeniv>(query("glTexGeniv", user));
-    gl_slot_glTexImage1D = reinterpret_cast<GlProc_glTexImage1D>(query("glTexImage1D", user));
-    gl_slot_glTexImage2D = reinterpret_cast<GlProc_glTexImage2D>(query("glTexImage2D", user));
-    gl_slot_glTexParameterf = reinterpret_cast<GlProc_glTexParameterf>(query("glTexParameterf", user));
-    gl_slot_glTexParameterfv = reinterpret_cast<GlProc_glTexParameterfv>(query("glTexParameterfv", user));
-    gl_slot_glTexParameteri = reinterpret_cast<GlProc_glTexParameteri>(query("glTexParameteri", user));
-    gl_slot_glTexParameteriv = reinterpret_cast<GlProc_glTexParameteriv>(query("glTexParameteriv", user));
-    gl_slot_glTranslated = reinterpret_cast<GlProc_glTranslated>(query("glTranslated", user));
-    gl_slot_glTranslatef = reinterpret_cast<GlProc_glTranslatef>(query("glTranslatef", user));
-    gl_slot_glVertex2d = reinterpret_cast<GlProc_glVertex2d>(query("glVertex2d", user));
-    gl_slot_glVertex2dv = reinterpret_cast<GlProc_glVertex2dv>(query("glVertex2dv", user));
-    gl_slot_glVertex2f = reinterpret_cast<GlProc_glVertex2f>(query("glVertex2f", user));
-    gl_slot_glVertex2fv = reinterpret_cast<GlProc_glVertex2fv>(query("glVertex2fv", user));
-    gl_slot_glVertex2i = reinterpret_cast<GlProc_glVertex2i>(query("glVertex2i", user));
-    gl_slot_glVertex2iv = reinterpret_cast<GlProc_glVertex2iv>(query("glVertex2iv", user));
-    gl_slot_glVertex2s = reinterpret_cast<GlProc_glVertex2s>(query("glVertex2s", user));
-    gl_slot_glVertex2sv = reinterpret_cast<GlProc_glVertex2sv>(query("glVertex2sv", user));
-    gl_slot_glVertex3d = reinterpret_cast<GlProc_glVertex3d>(query("glVertex3d", user));
-    gl_slot_glVertex3dv = reinterpret_cast<GlProc_glVertex3dv>(query("glVertex3dv", user));
-    gl_slot_glVertex3f = reinterpret_cast<GlProc_glVertex3f>(query("glVertex3f", user));
-    gl_slot_glVertex3fv = reinterpret_cast<GlProc_glVertex3fv>(query("glVertex3fv", user));
-    gl_slot_glVertex3i = reinterpret_cast<GlProc_glVertex3i>(query("glVertex3i", user));
-    gl_slot_glVertex3iv = reinterpret_cast<GlProc_glVertex3iv>(query("glVertex3iv", user));
-    gl_slot_glVertex3s = reinterpret_cast<GlProc_glVertex3s>(query("glVertex3s", user));
-    gl_slot_glVertex3sv = reinterpret_cast<GlProc_glVertex3sv>(query("glVertex3sv", user));
-    gl_slot_glVertex4d = reinterpret_cast<GlProc_glVertex4d>(query("glVertex4d", user));
-    gl_slot_glVertex4dv = reinterpret_cast<GlProc_glVertex4dv>(query("glVertex4dv", user));
-    gl_slot_glVertex4f = reinterpret_cast<GlProc_glVertex4f>(query("glVertex4f", user));
-    gl_slot_glVertex4fv = reinterpret_cast<GlProc_glVertex4fv>(query("glVertex4fv", user));
-    gl_slot_glVertex4i = reinterpret_cast<GlProc_glVertex4i>(query("glVertex4i", user));
-    gl_slot_glVertex4iv = reinterpret_cast<GlProc_glVertex4iv>(query("glVertex4iv", user));
-    gl_slot_glVertex4s = reinterpret_cast<GlProc_glVertex4s>(query("glVertex4s", user));
-    gl_slot_glVertex4sv = reinterpret_cast<GlProc_glVertex4sv>(query("glVertex4sv", user));
-    gl_slot_glViewport = reinterpret_cast<GlProc_glViewport>(query("glViewport", user));
-}
-
-void gl_load_group_1_1(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_1)
-        return;
-    gl_slot_glAreTexturesResident = reinterpret_cast<GlProc_glAreTexturesResident>(query("glAreTexturesResident", user));
-    gl_slot_glArrayElement = reinterpret_cast<GlProc_glArrayElement>(query("glArrayElement", user));
-    gl_slot_glBindTexture = reinterpret_cast<GlProc_glBindTexture>(query("glBindTexture", user));
-    gl_slot_glColorPointer = reinterpret_cast<GlProc_glColorPointer>(query("glColorPointer", user));
-    gl_slot_glCopyTexImage1D = reinterpret_cast<GlProc_glCopyTexImage1D>(query("glCopyTexImage1D", user));
-    gl_slot_glCopyTexImage2D = reinterpret_cast<GlProc_glCopyTexImage2D>(query("glCopyTexImage2D", user));
-    gl_slot_glCopyTexSubImage1D = reinterpret_cast<GlProc_glCopyTexSubImage1D>(query("glCopyTexSubImage1D", user));
-    gl_slot_glCopyTexSubImage2D = reinterpret_cast<GlProc_glCopyTexSubImage2D>(query("glCopyTexSubImage2D", user));
-    gl_slot_glDeleteTextures = reinterpret_cast<GlProc_glDeleteTextures>(query("glDeleteTextures", user));
-    gl_slot_glDisableClientState = reinterpret_cast<GlProc_glDisableClientState>(query("glDisableClientState", user));
-    gl_slot_glDrawArrays = reinterpret_cast<GlProc_glDrawArrays>(query("glDrawArrays", user));
-    gl_slot_glDrawElements = reinterpret_cast<GlProc_glDrawElements>(query("glDrawElements", user));
-    gl_slot_glEdgeFlagPointer = reinterpret_cast<GlProc_glEdgeFlagPointer>(query("glEdgeFlagPointer", user));
-    gl_slot_glEnableClientState = reinterpret_cast<GlProc_glEnableClientState>(query("glEnableClientState", user));
-    gl_slot_glGenTextures = reinterpret_cast<GlProc_glGenTextures>(query("glGenTextures", user));
-    gl_slot_glGetPointerv = reinterpret_cast<GlProc_glGetPointerv>(query("glGetPointerv", user));
-    gl_slot_glIndexPointer = reinterpret_cast<GlProc_glIndexPointer>(query("glIndexPointer", user));
-    gl_slot_glIndexub = reinterpret_cast<GlProc_glIndexub>(query("glIndexub", user));
-    gl_slot_glIndexubv = reinterpret_cast<GlProc_glIndexubv>(query("glIndexubv", user));
-    gl_slot_glInterleavedArrays = reinterpret_cast<GlProc_glInterleavedArrays>(query("glInterleavedArrays", user));
-    gl_slot_glIsTexture = reinterpret_cast<GlProc_glIsTexture>(query("glIsTexture", user));
-    gl_slot_glNormalPointer = reinterpret_cast<GlProc_glNormalPointer>(query("glNormalPointer", user));
-    gl_slot_glPolygonOffset = reinterpret_cast<GlProc_glPolygonOffset>(query("glPolygonOffset", user));
-    gl_slot_glPopClientAttrib = reinterpret_cast<GlProc_glPopClientAttrib>(query("glPopClientAttrib", user));
-    gl_slot_glPrioritizeTextures = reinterpret_cast<GlProc_glPrioritizeTextures>(query("glPrioritizeTextures", user));
-    gl_slot_glPushClientAttrib = reinterpret_cast<GlProc_glPushClientAttrib>(query("glPushClientAttrib", user));
-    gl_slot_glTexCoordPointer = reinterpret_cast<GlProc_glTexCoordPointer>(query("glTexCoordPointer", user));
-    gl_slot_glTexSubImage1D = reinterpret_cast<GlProc_glTexSubImage1D>(query("glTexSubImage1D", user));
-    gl_slot_glTexSubImage2D = reinterpret_cast<GlProc_glTexSubImage2D>(query("glTexSubImage2D", user));
-    gl_slot_glVertexPointer = reinterpret_cast<GlProc_glVertexPointer>(query("glVertexPointer", user));
-}
-
-void gl_load_group_1_2(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_2)
-        return;
-    gl_slot_glCopyTexSubImage3D = reinterpret_cast<GlProc_glCopyTexSubImage3D>(query("glCopyTexSubImage3D", user));
-    gl_slot_glDrawRangeElements = reinterpret_cast<GlProc_glDrawRangeElements>(query("glDrawRangeElements", user));
-    gl_slot_glTexImage3D = reinterpret_cast<GlProc_glTexImage3D>(query("glTexImage3D", user));
-    gl_slot_glTexSubImage3D = reinterpret_cast<GlProc_glTexSubImage3D>(query("glTexSubImage3D", user));
-}
-
-void gl_load_group_1_3(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_3)
-        return;
-    gl_slot_glActiveTexture = reinterpret_cast<GlProc_glActiveTexture>(query("glActiveTexture", user));
-    gl_slot_glClientActiveTexture = reinterpret_cast<GlProc_glClientActiveTexture>(query("glClientActiveTexture", user));
-    gl_slot_glCompressedTexImage1D = reinterpret_cast<GlProc_glCompressedTexImage1D>(query("glCompressedTexImage1D", user));
-    gl_slot_glCompressedTexImage2D = reinterpret_cast<GlProc_glCompressedTexImage2D>(query("glCompressedTexImage2D", user));
-    gl_slot_glCompressedTexImage3D = reinterpret_cast<GlProc_glCompressedTexImage3D>(query("glCompressedTexImage3D", user));
-    gl_slot_glCompressedTexSubImage1D = reinterpret_cast<GlProc_glCompressedTexSubImage1D>(query("glCompressedTexSubImage1D", user));
-    gl_slot_glCompressedTexSubImage2D = reinterpret_cast<GlProc_glCompressedTexSubImage2D>(query("glCompressedTexSubImage2D", user));
-    gl_slot_glCompressedTexSubImage3D = reinterpret_cast<GlProc_glCompressedTexSubImage3D>(query("glCompressedTexSubImage3D", user));
-    gl_slot_glGetCompressedTexImage = reinterpret_cast<GlProc_glGetCompressedTexImage>(query("glGetCompressedTexImage", user));
-    gl_slot_glLoadTransposeMatrixd = reinterpret_cast<GlProc_glLoadTransposeMatrixd>(query("glLoadTransposeMatrixd", user));
-    gl_slot_glLoadTransposeMatrixf = reinterpret_cast<GlProc_glLoadTransposeMatrixf>(query("glLoadTransposeMatrixf", user));
-    gl_slot_glMultTransposeMatrixd = reinterpret_cast<GlProc_glMultTransposeMatrixd>(query("glMultTransposeMatrixd", user));
-    gl_slot_glMultTransposeMatrixf = reinterpret_cast<GlProc_glMultTransposeMatrixf>(query("glMultTransposeMatrixf", user));
-    gl_slot_glMultiTexCoord1d = reinterpret_cast<GlProc_glMultiTexCoord1d>(query("glMultiTexCoord1d", user));
-    gl_slot_glMultiTexCoord1dv = reinterpret_cast<GlProc_glMultiTexCoord1dv>(query("glMultiTexCoord1dv", user));
-    gl_slot_glMultiTexCoord1f = reinterpret_cast<GlProc_glMultiTexCoord1f>(query("glMultiTexCoord1f", user));
-    gl_slot_glMultiTexCoord1fv = reinterpret_cast<GlProc_glMultiTexCoord1fv>(query("glMultiTexCoord1fv", user));
-    gl_slot_glMultiTexCoord1i = reinterpret_cast<GlProc_glMultiTexCoord1i>(query("glMultiTexCoord1i", user));
-    gl_slot_glMultiTexCoord1iv = reinterpret_cast<GlProc_glMultiTexCoord1iv>(query("glMultiTexCoord1iv", user));
-    gl_slot_glMultiTexCoord1s = reinterpret_cast<GlProc_glMultiTexCoord1s>(query("glMultiTexCoord1s", user));
-    gl_slot_glMultiTexCoord1sv = reinterpret_cast<GlProc_glMultiTexCoord1sv>(query("glMultiTexCoord1sv", user));
-    gl_slot_glMultiTexCoord2d = reinterpret_cast<GlProc_glMultiTexCoord2d>(query("glMultiTexCoord2d", user));
-    gl_slot_glMultiTexCoord2dv = reinterpret_cast<GlProc_glMultiTexCoord2dv>(query("glMultiTexCoord2dv", user));
-    gl_slot_glMultiTexCoord2f = reinterpret_cast<GlProc_glMultiTexCoord2f>(query("glMultiTexCoord2f", user));
-    gl_slot_glMultiTexCoord2fv = reinterpret_cast<GlProc_glMultiTexCoord2fv>(query("glMultiTexCoord2fv", user));
-    gl_slot_glMultiTexCoord2i = reinterpret_cast<GlProc_glMultiTexCoord2i>(query("glMultiTexCoord2i", user));
-    gl_slot_glMultiTexCoord2iv = reinterpret_cast<GlProc_glMultiTexCoord2iv>(query("glMultiTexCoord2iv", user));
-    gl_slot_glMultiTexCoord2s = reinterpret_cast<GlProc_glMultiTexCoord2s>(query("glMultiTexCoord2s", user));
-    gl_slot_glMultiTexCoord2sv = reinterpret_cast<GlProc_glMultiTexCoord2sv>(query("glMultiTexCoord2sv", user));
-    gl_slot_glMultiTexCoord3d = reinterpret_cast<GlProc_glMultiTexCoord3d>(query("glMultiTexCoord3d", user));
-    gl_slot_glMultiTexCoord3dv = reinterpret_cast<GlProc_glMultiTexCoord3dv>(query("glMultiTexCoord3dv", user));
-    gl_slot_glMultiTexCoord3f = reinterpret_cast<GlProc_glMultiTexCoord3f>(query("glMultiTexCoord3f", user));
-    gl_slot_glMultiTexCoord3fv = reinterpret_cast<GlProc_glMultiTexCoord3fv>(query("glMultiTexCoord3fv", user));
-    gl_slot_glMultiTexCoord3i = reinterpret_cast<GlProc_glMultiTexCoord3i>(query("glMultiTexCoord3i", user));
-    gl_slot_glMultiTexCoord3iv = reinterpret_cast<GlProc_glMultiTexCoord3iv>(query("glMultiTexCoord3iv", user));
-    gl_slot_glMultiTexCoord3s = reinterpret_cast<GlProc_glMultiTexCoord3s>(query("glMultiTexCoord3s", user));
-    gl_slot_glMultiTexCoord3sv = reinterpret_cast<GlProc_glMultiTexCoord3sv>(query("glMultiTexCoord3sv", user));
-    gl_slot_glMultiTexCoord4d = reinterpret_cast<GlProc_glMultiTexCoord4d>(query("glMultiTexCoord4d", user));
-    gl_slot_glMultiTexCoord4dv = reinterpret_cast<GlProc_glMultiTexCoord4dv>(query("glMultiTexCoord4dv", user));
-    gl_slot_glMultiTexCoord4f = reinterpret_cast<GlProc_glMultiTexCoord4f>(query("glMultiTexCoord4f", user));
-    gl_slot_glMultiTexCoord4fv = reinterpret_cast<GlProc_glMultiTexCoord4fv>(query("glMultiTexCoord4fv", user));
-    gl_slot_glMultiTexCoord4i = reinterpret_cast<GlProc_glMultiTexCoord4i>(query("glMultiTexCoord4i", user));
-    gl_slot_glMultiTexCoord4iv = reinterpret_cast<GlProc_glMultiTexCoord4iv>(query("glMultiTexCoord4iv", user));
-    gl_slot_glMultiTexCoord4s = reinterpret_cast<GlProc_glMultiTexCoord4s>(query("glMultiTexCoord4s", user));
-    gl_slot_glMultiTexCoord4sv = reinterpret_cast<GlProc_glMultiTexCoord4sv>(query("glMultiTexCoord4sv", user));
-    gl_slot_glSampleCoverage = reinterpret_cast<GlProc_glSampleCoverage>(query("glSampleCoverage", user));
-}
-
-void gl_load_group_1_4(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_4)
-        return;
-    gl_slot_glBlendColor = reinterpret_cast<GlProc_glBlendColor>(query("glBlendColor", user));
-    gl_slot_glBlendEquation = reinterpret_cast<GlProc_glBlendEquation>(query("glBlendEquation", user));
-    gl_slot_glBlendFuncSeparate = reinterpret_cast<GlProc_glBlendFuncSeparate>(query("glBlendFuncSeparate", user));
-    gl_slot_glFogCoordPointer = reinterpret_cast<GlProc_glFogCoordPointer>(query("glFogCoordPointer", user));
-    gl_slot_glFogCoordd = reinterpret_cast<GlProc_glFogCoordd>(query("glFogCoordd", user));
-    gl_slot_glFogCoorddv = reinterpret_cast<GlProc_glFogCoorddv>(query("glFogCoorddv", user));
-    gl_slot_glFogCoordf = reinterpret_cast<GlProc_glFogCoordf>(query("glFogCoordf", user));
-    gl_slot_glFogCoordfv = reinterpret_cast<GlProc_glFogCoordfv>(query("glFogCoordfv", user));
-    gl_slot_glMultiDrawArrays = reinterpret_cast<GlProc_glMultiDrawArrays>(query("glMultiDrawArrays", user));
-    gl_slot_glMultiDrawElements = reinterpret_cast<GlProc_glMultiDrawElements>(query("glMultiDrawElements", user));
-    gl_slot_glPointParameterf = reinterpret_cast<GlProc_glPointParameterf>(query("glPointParameterf", user));
-    gl_slot_glPointParameterfv = reinterpret_cast<GlProc_glPointParameterfv>(query("glPointParameterfv", user));
-    gl_slot_glPointParameteri = reinterpret_cast<GlProc_glPointParameteri>(query("glPointParameteri", user));
-    gl_slot_glPointParameteriv = reinterpret_cast<GlProc_glPointParameteriv>(query("glPointParameteriv", user));
-    gl_slot_glSecondaryColor3b = reinterpret_cast<GlProc_glSecondaryColor3b>(query("glSecondaryColor3b", user));
-    gl_slot_glSecondaryColor3bv = reinterpret_cast<GlProc_glSecondaryColor3bv>(query("glSecondaryColor3bv", user));
-    gl_slot_glSecondaryColor3d = reinterpret_cast<GlProc_glSecondaryColor3d>(query("glSecondaryColor3d", user));
-    gl_slot_glSecondaryColor3dv = reinterpret_cast<GlProc_glSecondaryColor3dv>(query("glSecondaryColor3dv", user));
-    gl_slot_glSecondaryColor3f = reinterpret_cast<GlProc_glSecondaryColor3f>(query("glSecondaryColor3f", user));
-    gl_slot_glSecondaryColor3fv = reinterpret_cast<GlProc_glSecondaryColor3fv>(query("glSecondaryColor3fv", user));
-    gl_slot_glSecondaryColor3i = reinterpret_cast<GlProc_glSecondaryColor3i>(query("glSecondaryColor3i", user));
-    gl_slot_glSecondaryColor3iv = reinterpret_cast<GlProc_glSecondaryColor3iv>(query("glSecondaryColor3iv", user));
-    gl_slot_glSecondaryColor3s = reinterpret_cast<GlProc_glSecondaryColor3s>(query("glSecondaryColor3s", user));
-    gl_slot_glSecondaryColor3sv = reinterpret_cast<GlProc_glSecondaryColor3sv>(query("glSecondaryColor3sv", user));
-    gl_slot_glSecondaryColor3ub = reinterpret_cast<GlProc_glSecondaryColor3ub>(query("glSecondaryColor3ub", user));
-    gl_slot_glSecondaryColor3ubv = reinterpret_cast<GlProc_glSecondaryColor3ubv>(query("glSecondaryColor3ubv", user));
-    gl_slot_glSecondaryColor3ui = reinterpret_cast<GlProc_glSecondaryColor3ui>(query("glSecondaryColor3ui", user));
-    gl_slot_glSecondaryColor3uiv = reinterpret_cast<GlProc_glSecondaryColor3uiv>(query("glSecondaryColor3uiv", user));
-    gl_slot_glSecondaryColor3us = reinterpret_cast<GlProc_glSecondaryColor3us>(query("glSecondaryColor3us", user));
-    gl_slot_glSecondaryColor3usv = reinterpret_cast<GlProc_glSecondaryColor3usv>(query("glSecondaryColor3usv", user));
-    gl_slot_glSecondaryColorPointer = reinterpret_cast<GlProc_glSecondaryColorPointer>(query("glSecondaryColorPointer", user));
-    gl_slot_glWindowPos2d = reinterpret_cast<GlProc_glWindowPos2d>(query("glWindowPos2d", user));
-    gl_slot_glWindowPos2dv = reinterpret_cast<GlProc_glWindowPos2dv>(query("glWindowPos2dv", user));
-    gl_slot_glWindowPos2f = reinterpret_cast<GlProc_glWindowPos2f>(query("glWindowPos2f", user));
-    gl_slot_glWindowPos2fv = reinterpret_cast<GlProc_glWindowPos2fv>(query("glWindowPos2fv", user));
-    gl_slot_glWindowPos2i = reinterpret_cast<GlProc_glWindowPos2i>(query("glWindowPos2i", user));
-    gl_slot_glWindowPos2iv = reinterpret_cast<GlProc_glWindowPos2iv>(query("glWindowPos2iv", user));
-    gl_slot_glWindowPos2s = reinterpret_cast<GlProc_glWindowPos2s>(query("glWindowPos2s", user));
-    gl_slot_glWindowPos2sv = reinterpret_cast<GlProc_glWindowPos2sv>(query("glWindowPos2sv", user));
-    gl_slot_glWindowPos3d = reinterpret_cast<GlProc_glWindowPos3d>(query("glWindowPos3d", user));
-    gl_slot_glWindowPos3dv = reinterpret_cast<GlProc_glWindowPos3dv>(query("glWindowPos3dv", user));
-    gl_slot_glWindowPos3f = reinterpret_cast<GlProc_glWindowPos3f>(query("glWindowPos3f", user));
-    gl_slot_glWindowPos3fv = reinterpret_cast<GlProc_glWindowPos3fv>(query("glWindowPos3fv", user));
-    gl_slot_glWindowPos3i = reinterpret_cast<GlProc_glWindowPos3i>(query("glWindowPos3i", user));
-    gl_slot_glWindowPos3iv = reinterpret_cast<GlProc_glWindowPos3iv>(query("glWindowPos3iv", user));
-    gl_slot_glWindowPos3s = reinterpret_cast<GlProc_glWindowPos3s>(query("glWindowPos3s", user));
-    gl_slot_glWindowPos3sv = reinterpret_cast<GlProc_glWindowPos3sv>(query("glWindowPos3sv", user));
-}
-
-void gl_load_group_1_5(GlUserProcQuery query, void *user) {
-    if (!gl_has_1_5)
-        return;
-    gl_slot_glBeginQuery = reinterpret_cast<GlProc_glBeginQuery>(query("glBeginQuery", user));
-    gl_slot_glBindBuffer = reinterpret_cast<GlProc_glBindBuffer>(query("glBindBuffer", user));
-    gl_slot_glBufferData = reinterpret_cast<GlProc_glBufferData>(query("glBufferData", user));
-    gl_slot_glBufferSubData = reinterpret_cast<GlProc_glBufferSubData>(query("glBufferSubData", user));
-    gl_slot_glDeleteBuffers = reinterpret_cast<GlProc_glDeleteBuffers>(query("glDeleteBuffers", user));
-    gl_slot_glDeleteQueries = reinterpret_cast<GlProc_glDeleteQueries>(query("glDeleteQueries", user));
-    gl_slot_glEndQuery = reinterpret_cast<GlProc_glEndQuery>(query("glEndQuery", user));
-    gl_slot_glGenBuffers = reinterpret_cast<GlProc_glGenBuffers>(query("glGenBuffers", user));
-    gl_slot_glGenQueries = reinterpret_cast<GlProc_glGenQueries>(query("glGenQueries", user));
-    gl_slot_glGetBufferParameteriv = reinterpret_cast<GlProc_glGetBufferParameteriv>(query("glGetBufferParameteriv", user));
-    gl_slot_glGetBufferPointerv = reinterpret_cast<GlProc_glGetBufferPointerv>(query("glGetBufferPointerv", user));
-    gl_slot_glGetBufferSubData = reinterpret_cast<GlProc_glGetBufferSubData>(query("glGetBufferSubData", user));
-    gl_slot_glGetQueryObjectiv = reinterpret_cast<GlProc_glGetQueryObjectiv>(query("glGetQueryObjectiv", user));
-    gl_slot_glGetQueryObjectuiv = reinterpret_cast<GlProc_glGetQueryObjectuiv>(query("glGetQueryObjectuiv", user));
-    gl_slot_glGetQueryiv = reinterpret_cast<GlProc_glGetQueryiv>(query("glGetQueryiv", user));
-    gl_slot_glIsBuffer = reinterpret_cast<GlProc_glIsBuffer>(query("glIsBuffer", user));
-    gl_slot_glIsQuery = reinterpret_cast<GlProc_glIsQuery>(query("glIsQuery", user));
-    gl_slot_glMapBuffer = reinterpret_cast<GlProc_glMapBuffer>(query("glMapBuffer", user));
-    gl_slot_glUnmapBuffer = reinterpret_cast<GlProc_glUnmapBuffer>(query("glUnmapBuffer", user));
-}
-
-void gl_load_group_2_0(GlUserProcQuery query, void *user) {
-    if (!gl_has_2_0)
-        return;
-    gl_slot_glAttachShader = reinterpret_cast<GlProc_glAttachShader>(query("glAttachShader", user));
-    gl_slot_glBindAttribLocation = reinterpret_cast<GlProc_glBindAttribLocation>(query("glBindAttribLocation", user));
-    gl_slot_glBlendEquationSeparate = reinterpret_cast<GlProc_glBlendEquationSeparate>(query("glBlendEquationSeparate", user));
-    gl_slot_glCompileShader = reinterpret_cast<GlProc_glCompileShader>(query("glCompileShader", user));
-    gl_slot_glCreateProgram = reinterpret_cast<GlProc_glCreateProgram>(query("glCreateProgram", user));
-    gl_slot_glCreateShader = reinterpret_cast<GlProc_glCreateShader>(query("glCreateShader", user));
-    gl_slot_glDeleteProgram = reinterpret_cast<GlProc_glDeleteProgram>(query("glDeleteProgram", user));
-    gl_slot_glDeleteShader = reinterpret_cast<GlProc_glDeleteShader>(query("glDeleteShader", user));
-    gl_slot_glDetachShader = reinterpret_cast<GlProc_glDetachShader>(query("glDetachShader", user));
-    gl_slot_glDisableVertexAttribArray = reinterpret_cast<GlProc_glDisableVertexAttribArray>(query("glDisableVertexAttribArray", user));
-    gl_slot_glDrawBuffers = reinterpret_cast<GlProc_glDrawBuffers>(query("glDrawBuffers", user));
-    gl_slot_glEnableVertexAttribArray = reinterpret_cast<GlProc_glEnableVertexAttribArray>(query("glEnableVertexAttribArray", user));
-    gl_slot_glGetActiveAttrib = reinterpret_cast<GlProc_glGetActiveAttrib>(query("glGetActiveAttrib", user));
-    gl_slot_glGetActiveUniform = reinterpret_cast<GlProc_glGetActiveUniform>(query("glGetActiveUniform", user));
-    gl_slot_glGetAttachedShaders = reinterpret_cast<GlProc_glGetAttachedShaders>(query("glGetAttachedShaders", user));
-    gl_slot_glGetAttribLocation = reinterpret_cast<GlProc_glGetAttribLocation>(query("glGetAttribLocation", user));
-    gl_slot_glGetProgramInfoLog = reinterpret_cast<GlProc_glGetProgramInfoLog>(query("glGetProgramInfoLog", user));
-    gl_slot_glGetProgramiv = reinterpret_cast<GlProc_glGetProgramiv>(query("glGetProgramiv", user));
-    gl_slot_glGetShaderInfoLog = reinterpret_cast<GlProc_glGetShaderInfoLog>(query("glGetShaderInfoLog", user));
-    gl_slot_glGetShaderSource = reinterpret_cast<GlProc_glGetShaderSource>(query("glGetShaderSource", user));
-    gl_slot_glGetShaderiv = reinterpret_cast<GlProc_glGetShaderiv>(query("glGetShaderiv", user));
-    gl_slot_glGetUniformLocation = reinterpret_cast<GlProc_glGetUniformLocation>(query("glGetUniformLocation", user));
-    gl_slot_glGetUniformfv = reinterpret_cast<GlProc_glGetUniformfv>(query("glGetUniformfv", user));
-    gl_slot_glGetUniformiv = reinterpret_cast<GlProc_glGetUniformiv>(query("glGetUniformiv", user));
-    gl_slot_glGetVertexAttribPointerv = reinterpret_cast<GlProc_glGetVertexAttribPointerv>(query("glGetVertexAttribPointerv", user));
-    gl_slot_glGetVertexAttribdv = reinterpret_cast<GlProc_glGetVertexAttribdv>(query("glGetVertexAttribdv", user));
-    gl_slot_glGetVertexAttribfv = reinterpret_cast<GlProc_glGetVertexAttribfv>(query("glGetVertexAttribfv", user));
-    gl_slot_glGetVertexAttribiv = reinterpret_cast<GlProc_glGetVertexAttribiv>(query("glGetVertexAttribiv", user));
-    gl_slot_glIsProgram = reinterpret_cast<GlProc_glIsProgram>(query("glIsProgram", user));
-    gl_slot_glIsShader = reinterpret_cast<GlProc_glIsShader>(query("glIsShader", user));
-    gl_slot_glLinkProgram = reinterpret_cast<GlProc_glLinkProgram>(query("glLinkProgram", user));
-    gl_slot_glShaderSource = reinterpret_cast<GlProc_glShaderSource>(query("glShaderSource", user));
-    gl_slot_glStencilFuncSeparate = reinterpret_cast<GlProc_glStencilFuncSeparate>(query("glStencilFuncSeparate", user));
-    gl_slot_glStencilMaskSeparate = reinterpret_cast<GlProc_glStencilMaskSeparate>(query("glStencilMaskSeparate", user));
-    gl_slot_glStencilOpSeparate = reinterpret_cast<GlProc_glStencilOpSeparate>(query("glStencilOpSeparate", user));
-    gl_slot_glUniform1f = reinterpret_cast<GlProc_glUniform1f>(query("glUniform1f", user));
-    gl_slot_glUniform1fv = reinterpret_cast<GlProc_glUniform1fv>(query("glUniform1fv", user));
-    gl_slot_glUniform1i = reinterpret_cast<GlProc_glUniform1i>(query("glUniform1i", user));
-    gl_slot_glUniform1iv = reinterpret_cast<GlProc_glUniform1iv>(query("glUniform1iv", user));
-    gl_slot_glUniform2f = reinterpret_cast<GlProc_glUniform2f>(query("glUniform2f", user));
-    gl_slot_glUniform2fv = reinterpret_cast<GlProc_glUniform2fv>(query("glUniform2fv", user));
-    gl_slot_glUniform2i = reinterpret_cast<GlProc_glUniform2i>(query("glUniform2i", user));
-    gl_slot_glUniform2iv = reinterpret_cast<GlProc_glUniform2iv>(query("glUniform2iv", user));
-    gl_slot_glUniform3f = reinterpret_cast<GlProc_glUniform3f>(query("glUniform3f", user));
-    gl_slot_glUniform3fv = reinterpret_cast<GlProc_glUniform3fv>(query("glUniform3fv", user));
-    gl_slot_glUniform3i = reinterpret_cast<GlProc_glUniform3i>(query("glUniform3i", user));
-    gl_slot_glUniform3iv = reinterpret_cast<GlProc_glUniform3iv>(query("glUniform3iv", user));
-    gl_slot_glUniform4f = reinterpret_cast<GlProc_glUniform4f>(query("glUniform4f", user));
-    gl_slot_glUniform4fv = reinterpret_cast<GlProc_glUniform4fv>(query("glUniform4fv", user));
-    gl_slot_glUniform4i = reinterpret_cast<GlProc_glUniform4i>(query("glUniform4i", user));
-    gl_slot_glUniform4iv = reinterpret_cast<GlProc_glUniform4iv>(query("glUniform4iv", user));
-    gl_slot_glUniformMatrix2fv = reinterpret_cast<GlProc_glUniformMatrix2fv>(query("glUniformMatrix2fv", user));
-    gl_slot_glUniformMatrix3fv = reinterpret_cast<GlProc_glUniformMatrix3fv>(query("glUniformMatrix3fv", user));
-    gl_slot_glUniformMatrix4fv = reinterpret_cast<GlProc_glUniformMatrix4fv>(query("glUniformMatrix4fv", user));
-    gl_slot_glUseProgram = reinterpret_cast<GlProc_glUseProgram>(query("glUseProgram", user));
-    gl_slot_glValidateProgram = reinterpret_cast<GlProc_glValidateProgram>(query("glValidateProgram", user));
-    gl_slot_glVertexAttrib1d = reinterpret_cast<GlProc_glVertexAttrib1d>(query("glVertexAttrib1d", user));
-    gl_slot_glVertexAttrib1dv = reinterpret_cast<GlProc_glVertexAttrib1dv>(query("glVertexAttrib1dv", user));
-    gl_slot_glVertexAttrib1f = reinterpret_cast<GlProc_glVertexAttrib1f>(query("glVertexAttrib1f", user));
-    gl_slot_glVertexAttrib1fv = reinterpret_cast<GlProc_glVertexAttrib1fv>(query("glVertexAttrib1fv", user));
-    gl_slot_glVertexAttrib1s = reinterpret_cast<GlProc_glVertexAttrib1s>(query("glVertexAttrib1s", user));
-    gl_slot_glVertexAttrib1sv = reinterpret_cast<GlProc_glVertexAttrib1sv>(query("glVertexAttrib1sv", user));
-    gl_slot_glVertexAttrib2d = reinterpret_cast<GlProc_glVertexAttrib2d>(query("glVertexAttrib2d", user));
-    gl_slot_glVertexAttrib2dv = reinterpret_cast<GlProc_glVertexAttrib2dv>(query("glVertexAttrib2dv", user));
-    gl_slot_glVertexAttrib2f = reinterpret_cast<GlProc_glVertexAttrib2f>(query("glVertexAttrib2f", user));
-    gl_slot_glVertexAttrib2fv = reinterpret_cast<GlProc_glVertexAttrib2fv>(query("glVertexAttrib2fv", user));
-    gl_slot_glVertexAttrib2s = reinterpret_cast<GlProc_glVertexAttrib2s>(query("glVertexAttrib2s", user));
-    gl_slot_glVertexAttrib2sv = reinterpret_cast<GlProc_glVertexAttrib2sv>(query("glVertexAttrib2sv", user));
-    gl_slot_glVertexAttrib3d = reinterpret_cast<GlProc_glVertexAttrib3d>(query("glVertexAttrib3d", user));
-    gl_slot_glVertexAttrib3dv = reinterpret_cast<GlProc_glVertexAttrib3dv>(query("glVertexAttrib3dv", user));
-    gl_slot_glVertexAttrib3f = reinterpret_cast<GlProc_glVertexAttrib3f>(query("glVertexAttrib3f", user));
-    gl_slot_glVertexAttrib3fv = reinterpret_cast<GlProc_glVertexAttrib3fv>(query("glVertexAttrib3fv", user));
-    gl_slot_glVertexAttrib3s = reinterpret_cast<GlProc_glVertexAttrib3s>(query("glVertexAttrib3s", user));
-    gl_slot_glVertexAttrib3sv = reinterpret_cast<GlProc_glVertexAttrib3sv>(query("glVertexAttrib3sv", user));
-    gl_slot_glVertexAttrib4Nbv = reinterpret_cast<GlProc_glVertexAttrib4Nbv>(query("glVertexAttrib4Nbv", user));
-    gl_slot_glVertexAttrib4Niv = reinterpret_cast<GlProc_glVertexAttrib4Niv>(query("glVertexAttrib4Niv", user));
-    gl_slot_glVertexAttrib4Nsv = reinterpret_cast<GlProc_glVertexAttrib4Nsv>(query("glVertexAttrib4Nsv", user));
-    gl_slot_glVertexAttrib4Nub = reinterpret_cast<GlProc_glVertexAttrib4Nub>(query("glVertexAttrib4Nub", user));
-    gl_slot_glVertexAttrib4Nubv = reinterpret_cast<GlProc_glVertexAttrib4Nubv>(query("glVertexAttrib4Nubv", user));
-    gl_slot_glVertexAttrib4Nuiv = reinterpret_cast<GlProc_glVertexAttrib4Nuiv>(query("glVertexAttrib4Nuiv", user));
-    gl_slot_glVertexAttrib4Nusv = reinterpret_cast<GlProc_glVertexAttrib4Nusv>(query("glVertexAttrib4Nusv", user));
-    gl_slot_glVertexAttrib4bv = reinterpret_cast<GlProc_glVertexAttrib4bv>(query("glVertexAttrib4bv", user));
-    gl_slot_glVertexAttrib4d = reinterpret_cast<GlProc_glVertexAttrib4d>(query("glVertexAttrib4d", user));
-    gl_slot_glVertexAttrib4dv = reinterpret_cast<GlProc_glVertexAttrib4dv>(query("glVertexAttrib4dv", user));
-    gl_slot_glVertexAttrib4f = reinterpret_cast<GlProc_glVertexAttrib4f>(query("glVertexAttrib4f", user));
-    gl_slot_glVertexAttrib4fv = reinterpret_cast<GlProc_glVertexAttrib4fv>(query("glVertexAttrib4fv", user));
-    gl_slot_glVertexAttrib4iv = reinterpret_cast<GlProc_glVertexAttrib4iv>(query("glVertexAttrib4iv", user));
-    gl_slot_glVertexAttrib4s = reinterpret_cast<GlProc_glVertexAttrib4s>(query("glVertexAttrib4s", user));
-    gl_slot_glVertexAttrib4sv = reinterpret_cast<GlProc_glVertexAttrib4sv>(query("glVertexAttrib4sv", user));
-    gl_slot_glVertexAttrib4ubv = reinterpret_cast<GlProc_glVertexAttrib4ubv>(query("glVertexAttrib4ubv", user));
-    gl_slot_glVertexAttrib4uiv = reinterpret_cast<GlProc_glVertexAttrib4uiv>(query("glVertexAttrib4uiv", user));
-    gl_slot_glVertexAttrib4usv = reinterpret_cast<GlProc_glVertexAttrib4usv>(query("glVertexAttrib4usv", user));
-    gl_slot_glVertexAttribPointer = reinterpret_cast<GlProc_glVertexAttribPointer>(query("glVertexAttribPointer", user));
-}
-
-void gl_load_group_2_1(GlUserProcQuery query, void *user) {
-    if (!gl_has_2_1)
-        return;
-    gl_slot_glUniformMatrix2x3fv = reinterpret_cast<GlProc_glUniformMatrix2x3fv>(query("glUniformMatrix2x3fv", user));
-    gl_slot_glUniformMatrix2x4fv = reinterpret_cast<GlProc_glUniformMatrix2x4fv>(query("glUniformMatrix2x4fv", user));
-    gl_slot_glUniformMatrix3x2fv = reinterpret_cast<GlProc_glUniformMatrix3x2fv>(query("glUniformMatrix3x2fv", user));
-    gl_slot_glUniformMatrix3x4fv = reinterpret_cast<GlProc_glUniformMatrix3x4fv>(query("glUniformMatrix3x4fv", user));
-    gl_slot_glUniformMatrix4x2fv = reinterpret_cast<GlProc_glUniformMatrix4x2fv>(query("glUniformMatrix4x2fv", user));
-    gl_slot_glUniformMatrix4x3fv = reinterpret_cast<GlProc_glUniformMatrix4x3fv>(query("glUniformMatrix4x3fv", user));
-}
-
-void gl_load_group_3_0(GlUserProcQuery query, void *user) {
-    if (!gl_has_3_0)
-        return;
-    gl_slot_glBeginConditionalRender = reinterpret_cast<GlProc_glBeginConditionalRender>(query("glBeginConditionalRender", user));
-    gl_slot_glBeginTransformFeedback = reinterpret_cast<GlProc_glBeginTransformFeedback>(query("glBeginTransformFeedback", user));
-    gl_slot_glBindBufferBase = reinterpret_cast<GlProc_glBindBufferBase>(query("glBindBufferBase", user));
-    gl_slot_glBindBufferRange = reinterpret_cast<GlProc_glBindBufferRange>(query("glBindBufferRange", user));
-    gl_slot_glBindFragDataLocation = reinterpret_cast<GlProc_glBindFragDataLocation>(query("glBindFragDataLocation", user));
-    gl_slot_glBindFramebuffer = reinterpret_cast<GlProc_glBindFramebuffer>(query("glBindFramebuffer", user));
-    gl_slot_glBindRenderbuffer = reinterpret_cast<GlProc_glBindRenderbuffer>(query("glBindRenderbuffer", user));
-    gl_slot_glBindVertexArray = reinterpret_cast<GlProc_glBindVertexArray>(query("glBindVertexArray", user));
-    gl_slot_glBlitFramebuffer = reinterpret_cast<GlProc_glBlitFramebuffer>(query("glBlitFramebuffer", user));
-    gl_slot_glCheckFramebufferStatus = reinterpret_cast<GlProc_glCheckFramebufferStatus>(query("glCheckFramebufferStatus", user));
-    gl_slot_glClampColor = reinterpret_cast<GlProc_glClampColor>(query("glClampColor", user));
-    gl_slot_glClearBufferfi = reinterpret_cast<GlProc_glClearBufferfi>(query("glClearBufferfi", user));
-    gl_slot_glClearBufferfv = reinterpret_cast<GlProc_glClearBufferfv>(query("glClearBufferfv", user));
-    gl_slot_glClearBufferiv = reinterpret_cast<GlProc_glClearBufferiv>(query("glClearBufferiv", user));
-    gl_slot_glClearBufferuiv = reinterpret_cast<GlProc_glClearBufferuiv>(query("glClearBufferuiv", user));
-    gl_slot_glColorMaski = reinterpret_cast<GlProc_glColorMaski>(query("glColorMaski", user));
-    gl_slot_glDeleteFramebuffers = reinterpret_cast<GlProc_glDeleteFramebuffers>(query("glDeleteFramebuffers", user));
-    gl_slot_glDeleteRenderbuffers = reinterpret_cast<GlProc_glDeleteRenderbuffers>(query("glDeleteRenderbuffers", user));
-    gl_slot_glDeleteVertexArrays = reinterpret_cast<GlProc_glDeleteVertexArrays>(query("glDeleteVertexArrays", user));
-    gl_slot_glDisablei = reinterpret_cast<GlProc_glDisablei>(query("glDisablei", user));
-    gl_slot_glEnablei = reinterpret_cast<GlProc_glEnablei>(query("glEnablei", user));
-    gl_slot_glEndConditionalRender = reinterpret_cast<GlProc_glEndConditionalRender>(query("glEndConditionalRender", user));
-    gl_slot_glEndTransformFeedback = reinterpret_cast<GlProc_glEndTransformFeedback>(query("glEndTransformFeedback", user));
-    gl_slot_glFlushMappedBufferRange = reinterpret_cast<GlProc_glFlushMappedBufferRange>(query("glFlushMappedBufferRange", user));
-    gl_slot_glFramebufferRenderbuffer = reinterpret_cast<GlProc_glFramebufferRenderbuffer>(query("glFramebufferRenderbuffer", user));
-    gl_slot_glFramebufferTexture1D = reinterpret_cast<GlProc_glFramebufferTexture1D>(query("glFramebufferTexture1D", user));
-    gl_slot_glFramebufferTexture2D = reinterpret_cast<GlProc_glFramebufferTexture2D>(query("glFramebufferTexture2D", user));
-    gl_slot_glFramebufferTexture3D = reinterpret_cast<GlProc_glFramebufferTexture3D>(query("glFramebufferTexture3D", user));
-    gl_slot_glFramebufferTextureLayer = reinterpret_cast<GlProc_glFramebufferTextureLayer>(query("glFramebufferTextureLayer", user));
-    gl_slot_glGenFramebuffers = reinterpret_cast<GlProc_glGenFramebuffers>(query("glGenFramebuffers", user));
-    gl_slot_glGenRenderbuffers = reinterpret_cast<GlProc_glGenRenderbuffers>(query("glGenRenderbuffers", user));
-    gl_slot_glGenVertexArrays = reinterpret_cast<GlProc_glGenVertexArrays>(query("glGenVertexArrays", user));
-    gl_slot_glGenerateMipmap = reinterpret_cast<GlProc_glGenerateMipmap>(query("glGenerateMipmap", user));
-    gl_slot_glGetBooleani_v = reinterpret_cast<GlProc_glGetBooleani_v>(query("glGetBooleani_v", user));
-    gl_slot_glGetFragDataLocation = reinterpret_cast<GlProc_glGetFragDataLocation>(query("glGetFragDataLocation", user));
-    gl_slot_glGetFramebufferAttachmentParameteriv = reinterpret_cast<GlProc_glGetFramebufferAttachmentParameteriv>(query("glGetFramebufferAttachmentParameteriv", user));
-    gl_slot_glGetIntegeri_v = reinterpret_cast<GlProc_glGetIntegeri_v>(query("glGetIntegeri_v", user));
-    gl_slot_glGetRenderbufferParameteriv = reinterpret_cast<GlProc_glGetRenderbufferParameteriv>(query("glGetRenderbufferParameteriv", user));
-    gl_slot_glGetStringi = reinterpret_cast<GlProc_glGetStringi>(query("glGetStringi", user));
-    gl_slot_glGetTexParameterIiv = reinterpret_cast<GlProc_glGetTexParameterIiv>(query("glGetTexParameterIiv", user));
-    gl_slot_glGetTexParameterIuiv = reinterpret_cast<GlProc_glGetTexParameterIuiv>(query("glGetTexParameterIuiv", user));
-    gl_slot_glGetTransformFeedbackVarying = reinterpret_cast<GlProc_glGetTransformFeedbackVarying>(query("glGetTransformFeedbackVarying", user));
-    gl_slot_glGetUniformuiv = reinterpret_cast<GlProc_glGetUniformuiv>(query("glGetUniformuiv", user));
-    gl_slot_glGetVertexAttribIiv = reinterpret_cast<GlProc_glGetVertexAttribIiv>(query("glGetVertexAttribIiv", user));
-    gl_slot_glGetVertexAttribIuiv = reinterpret_cast<GlProc_glGetVertexAttribIuiv>(query("glGetVertexAttribIuiv", user));
-    gl_slot_glIsEnabledi = reinterpret_cast<GlProc_glIsEnabledi>(query("glIsEnabledi", user));
-    gl_slot_glIsFramebuffer = reinterpret_cast<GlProc_glIsFramebuffer>(query("glIsFramebuffer", user));
-    gl_slot_glIsRenderbuffer = reinterpret_cast<GlProc_glIsRenderbuffer>(query("glIsRenderbuffer", user));
-    gl_slot_glIsVertexArray = reinterpret_cast<GlProc_glIsVertexArray>(query("glIsVertexArray", user));
-    gl_slot_glMapBufferRange = reinterpret_cast<GlProc_glMapBufferRange>(query("glMapBufferRange", user));
-    gl_slot_glRenderbufferStorage = reinterpret_cast<GlProc_glRenderbufferStorage>(query("glRenderbufferStorage", user));
-    gl_slot_glRenderbufferStorageMultisample = reinterpret_cast<GlProc_glRenderbufferStorageMultisample>(query("glRenderbufferStorageMultisample", user));
-    gl_slot_glTexParameterIiv = reinterpret_cast<GlProc_glTexParameterIiv>(query("glTexParameterIiv", user));
-    gl_slot_glTexParameterIuiv = reinterpret_cast<GlProc_glTexParameterIuiv>(query("glTexParameterIuiv", user));
-    gl_slot_glTransformFeedbackVaryings = reinterpret_cast<GlProc_glTransformFeedbackVaryings>(query("glTransformFeedbackVaryings", user));
-    gl_slot_glUniform1ui = reinterpret_cast<GlProc_glUniform1ui>(query("glUniform1ui", user));
-    gl_slot_glUniform1uiv = reinterpret_cast<GlProc_glUniform1uiv>(query("glUniform1uiv", user));
-    gl_slot_glUniform2ui = reinterpret_cast<GlProc_glUniform2ui>(query("glUniform2ui", user));
-    gl_slot_glUniform2uiv = reinterpret_cast<GlProc_glUniform2uiv>(query("glUniform2uiv", user));
-    gl_slot_glUniform3ui = reinterpret_cast<GlProc_glUniform3ui>(query("glUniform3ui", user));
-    gl_slot_glUniform3uiv = reinterpret_cast<GlProc_glUniform3uiv>(query("glUniform3uiv", user));
-    gl_slot_glUniform4ui = reinterpret_cast<GlProc_glUniform4ui>(query("glUniform4ui", user));
-    gl_slot_glUniform4uiv = reinterpret_cast<GlProc_glUniform4uiv>(query("glUniform4uiv", user));
-    gl_slot_glVertexAttribI1i = reinterpret_cast<GlProc_glVertexAttribI1i>(query("glVertexAttribI1i", user));
-    gl_slot_glVertexAttribI1iv = reinterpret_cast<GlProc_glVertexAttribI1iv>(query("glVertexAttribI1iv", user));
-    gl_slot_glVertexAttribI1ui = reinterpret_cast<GlProc_glVertexAttribI1ui>(query("glVertexAttribI1ui", user));
-    gl_slot_glVertexAttribI1uiv = reinterpret_cast<GlProc_glVertexAttribI1uiv>(query("glVertexAttribI1uiv", user));
-    gl_slot_glVertexAttribI2i = reinterpret_cast<GlProc_glVertexAttribI2i>(query("glVertexAttribI2i", user));
-    gl_slot_glVertexAttribI2iv = reinterpret_cast<GlProc_glVertexAttribI2iv>(query("glVertexAttribI2iv", user));
-    gl_slot_glVertexAttribI2ui = reinterpret_cast<GlProc_glVertexAttribI2ui>(query("glVertexAttribI2ui", user));
-    gl_slot_glVertexAttribI2uiv = reinterpret_cast<GlProc_glVertexAttribI2uiv>(query("glVertexAttribI2uiv", user));
-    gl_slot_glVertexAttribI3i = reinterpret_cast<GlProc_glVertexAttribI3i>(query("glVertexAttribI3i", user));
-    gl_slot_glVertexAttribI3iv = reinterpret_cast<GlProc_glVertexAttribI3iv>(query("glVertexAttribI3iv", user));
-    gl_slot_glVertexAttribI3ui = reinterpret_cast<GlProc_glVertexAttribI3ui>(query("glVertexAttribI3ui", user));
-    gl_slot_glVertexAttribI3uiv = reinterpret_cast<GlProc_glVertexAttribI3uiv>(query("glVertexAttribI3uiv", user));
-    gl_slot_glVertexAttribI4bv = reinterpret_cast<GlProc_glVertexAttribI4bv>(query("glVertexAttribI4bv", user));
-    gl_slot_glVertexAttribI4i = reinterpret_cast<GlProc_glVertexAttribI4i>(query("glVertexAttribI4i", user));
-    gl_slot_glVertexAttribI4iv = reinterpret_cast<GlProc_glVertexAttribI4iv>(query("glVertexAttribI4iv", user));
-    gl_slot_glVertexAttribI4sv = reinterpret_cast<GlProc_glVertexAttribI4sv>(query("glVertexAttribI4sv", user));
-    gl_slot_glVertexAttribI4ubv = reinterpret_cast<GlProc_glVertexAttribI4ubv>(query("glVertexAttribI4ubv", user));
-    gl_slot_glVertexAttribI4ui = reinterpret_cast<GlProc_glVertexAttribI4ui>(query("glVertexAttribI4ui", user));
-    gl_slot_glVertexAttribI4uiv = reinterpret_cast<GlProc_glVertexAttribI4uiv>(query("glVertexAttribI4uiv", user));
-    gl_slot_glVertexAttribI4usv = reinterpret_cast<GlProc_glVertexAttribI4usv>(query("glVertexAttribI4usv", user));
-    gl_slot_glVertexAttribIPointer = reinterpret_cast<GlProc_glVertexAttribIPointer>(query("glVertexAttribIPointer", user));
-}
-
-void gl_load_group_3_1(GlUserProcQuery query, void *user) {
-    if (!gl_has_3_1)
-        return;
-    gl_slot_glBindBufferBase = reinterpret_cast<GlProc_glBindBufferBase>(query("glBindBufferBase", user));
-    gl_slot_glBindBufferRange = reinterpret_cast<GlProc_glBindBufferRange>(query("glBindBufferRange", user));
-    gl_slot_glCopyBufferSubData = reinterpret_cast<GlProc_glCopyBufferSubData>(query("glCopyBufferSubData", user));
-    gl_slot_glDrawArraysInstanced = reinterpret_cast<GlProc_glDrawArraysInstanced>(query("glDrawArraysInstanced", user));
-    gl_slot_glDrawElementsInstanced = reinterpret_cast<GlProc_glDrawElementsInstanced>(query("glDrawElementsInstanced", user));
-    gl_slot_glGetActiveUniformBlockName = reinterpret_cast<GlProc_glGetActiveUniformBlockName>(query("glGetActiveUniformBlockName", user));
-    gl_slot_glGetActiveUniformBlockiv = reinterpret_cast<GlProc_glGetActiveUniformBlockiv>(query("glGetActiveUniformBlockiv", user));
-    gl_slot_glGetActiveUniformName = reinterpret_cast<GlProc_glGetActiveUniformName>(query("glGetActiveUniformName", user));
-    gl_slot_glGetActiveUniformsiv = reinterpret_cast<GlProc_glGetActiveUniformsiv>(query("glGetActiveUniformsiv", user));
-    gl_slot_glGetIntegeri_v = reinterpret_cast<GlProc_glGetIntegeri_v>(query("glGetIntegeri_v", user));
-    gl_slot_glGetUniformBlockIndex = reinterpret_cast<GlProc_glGetUniformBlockIndex>(query("glGetUniformBlockIndex", user));
-    gl_slot_glGetUniformIndices = reinterpret_cast<GlProc_glGetUniformIndices>(query("glGetUniformIndices", user));
-    gl_slot_glPrimitiveRestartIndex = reinterpret_cast<GlProc_glPrimitiveRestartIndex>(query("glPrimitiveRestartIndex", user));
-    gl_slot_glTexBuffer = reinterpret_cast<GlProc_glTexBuffer>(query("glTexBuffer", user));
-    gl_slot_glUniformBlockBinding = reinterpret_cast<GlProc_glUniformBlockBinding>(query("glUniformBlockBinding", user));
-}
-
-void gl_load_group_3_2(GlUserProcQuery query, void *user) {
-    if (!gl_has_3_2)
-        return;
-    gl_slot_glClientWaitSync = reinterpret_cast<GlProc_glClientWaitSync>(query("glClientWaitSync", user));
-    gl_slot_glDeleteSync = reinterpret_cast<GlProc_glDeleteSync>(query("glDeleteSync", user));
-    gl_slot_glDrawElementsBaseVertex = reinterpret_cast<GlProc_glDrawElementsBaseVertex>(query("glDrawElementsBaseVertex", user));
-    gl_slot_glDrawElementsInstancedBaseVertex = reinterpret_cast<GlProc_glDrawElementsInstancedBaseVertex>(query("glDrawElementsInstancedBaseVertex", user));
-    gl_slot_glDrawRangeElementsBaseVertex = reinterpret_cast<GlProc_glDrawRangeElementsBaseVertex>(query("glDrawRangeElementsBaseVertex", user));
-    gl_slot_glFenceSync = reinterpret_cast<GlProc_glFenceSync>(query("glFenceSync", user));
-    gl_slot_glFramebufferTexture = reinterpret_cast<GlProc_glFramebufferTexture>(query("glFramebufferTexture", user));
-    gl_slot_glGetBufferParameteri64v = reinterpret_cast<GlProc_glGetBufferParameteri64v>(query("glGetBufferParameteri64v", user));
-    gl_slot_glGetInteger64i_v = reinterpret_cast<GlProc_glGetInteger64i_v>(query("glGetInteger64i_v", user));
-    gl_slot_glGetInteger64v = reinterpret_cast<GlProc_glGetInteger64v>(query("glGetInteger64v", user));
-    gl_slot_glGetMultisamplefv = reinterpret_cast<GlProc_glGetMultisamplefv>(query("glGetMultisamplefv", user));
-    gl_slot_glGetSynciv = reinterpret_cast<GlProc_glGetSynciv>(query("glGetSynciv", user));
-    gl_slot_glIsSync = reinterpret_cast<GlProc_glIsSync>(query("glIsSync", user));
-    gl_slot_glMultiDrawElementsBaseVertex = reinterpret_cast<GlProc_glMultiDrawElementsBaseVertex>(query("glMultiDrawElementsBaseVertex", user));
-    gl_slot_glProvokingVertex = reinterpret_cast<GlProc_glProvokingVertex>(query("glProvokingVertex", user));
-    gl_slot_glSampleMaski = reinterpret_cast<GlProc_glSampleMaski>(query("glSampleMaski", user));
-    gl_slot_glTexImage2DMultisample = reinterpret_cast<GlProc_glTexImage2DMultisample>(query("glTexImage2DMultisample", user));
-    gl_slot_glTexImage3DMultisample = reinterpret_cast<GlProc_glTexImage3DMultisample>(query("glTexImage3DMultisample", user));
-    gl_slot_glWaitSync = reinterpret_cast<GlProc_glWaitSync>(query("glWaitSync", user));
-}
-
-void gl_load_group_3_3(GlUserProcQuery query, void *user) {
-    if (!gl_has_3_3)
-        return;
-    gl_slot_glBindFragDataLocationIndexed = reinterpret_cast<GlProc_glBindFragDataLocationIndexed>(query("glBindFragDataLocationIndexed", user));
-    gl_slot_glBindSampler = reinterpret_cast<GlProc_glBindSampler>(query("glBindSampler", user));
-    gl_slot_glColorP3ui = reinterpret_cast<GlProc_glColorP3ui>(query("glColorP3ui", user));
-    gl_slot_glColorP3uiv = reinterpret_cast<GlProc_glColorP3uiv>(query("glColorP3uiv", user));
-    gl_slot_glColorP4ui = reinterpret_cast<GlProc_glColorP4ui>(query("glColorP4ui", user));
-    gl_slot_glColorP4uiv = reinterpret_cast<GlProc_glColorP4uiv>(query("glColorP4uiv", user));
-    gl_slot_glDeleteSamplers = reinterpret_cast<GlProc_glDeleteSamplers>(query("glDeleteSamplers", user));
-    gl_slot_glGenSamplers = reinterpret_cast<GlProc_glGenSamplers>(query("glGenSamplers", user));
-    gl_slot_glGetFragDataIndex = reinterpret_cast<GlProc_glGetFragDataIndex>(query("glGetFragDataIndex", user));
-    gl_slot_glGetQueryObjecti64v = reinterpret_cast<GlProc_glGetQueryObjecti64v>(query("glGetQueryObjecti64v", user));
-    gl_slot_glGetQueryObjectui64v = reinterpret_cast<GlProc_glGetQueryObjectui64v>(query("glGetQueryObjectui64v", user));
-    gl_slot_glGetSamplerParameterIiv = reinterpret_cast<GlProc_glGetSamplerParameterIiv>(query("glGetSamplerParameterIiv", user));
-    gl_slot_glGetSamplerParameterIuiv = reinterpret_cast<GlProc_glGetSamplerParameterIuiv>(query("glGetSamplerParameterIuiv", user));
-    gl_slot_glGetSamplerParameterfv = reinterpret_cast<GlProc_glGetSamplerParameterfv>(query("glGetSamplerParameterfv", user));
-    gl_slot_glGetSamplerParameteriv = reinterpret_cast<GlProc_glGetSamplerParameteriv>(query("glGetSamplerParameteriv", user));
-    gl_slot_glIsSampler = reinterpret_cast<GlProc_glIsSampler>(query("glIsSampler", user));
-    gl_slot_glMultiTexCoordP1ui = reinterpret_cast<GlProc_glMultiTexCoordP1ui>(query("glMultiTexCoordP1ui", user));
-    gl_slot_glMultiTexCoordP1uiv = reinterpret_cast<GlProc_glMultiTexCoordP1uiv>(query("glMultiTexCoordP1uiv", user));
-    gl_slot_glMultiTexCoordP2ui = reinterpret_cast<GlProc_glMultiTexCoordP2ui>(query("glMultiTexCoordP2ui", user));
-    gl_slot_glMultiTexCoordP2uiv = reinterpret_cast<GlProc_glMultiTexCoordP2uiv>(query("glMultiTexCoordP2uiv", user));
-    gl_slot_glMultiTexCoordP3ui = reinterpret_cast<GlProc_glMultiTexCoordP3ui>(query("glMultiTexCoordP3ui", user));
-    gl_slot_glMultiTexCoordP3uiv = reinterpret_cast<GlProc_glMultiTexCoordP3uiv>(query("glMultiTexCoordP3uiv", user));
-    gl_slot_glMultiTexCoordP4ui = reinterpret_cast<GlProc_glMultiTexCoordP4ui>(query("glMultiTexCoordP4ui", user));
-    gl_slot_glMultiTexCoordP4uiv = reinterpret_cast<GlProc_glMultiTexCoordP4uiv>(query("glMultiTexCoordP4uiv", user));
-    gl_slot_glNormalP3ui = reinterpret_cast<GlProc_glNormalP3ui>(query("glNormalP3ui", user));
-    gl_slot_glNormalP3uiv = reinterpret_cast<GlProc_glNormalP3uiv>(query("glNormalP3uiv", user));
-    gl_slot_glQueryCounter = reinterpret_cast<GlProc_glQueryCounter>(query("glQueryCounter", user));
-    gl_slot_glSamplerParameterIiv = reinterpret_cast<GlProc_glSamplerParameterIiv>(query("glSamplerParameterIiv", user));
-    gl_slot_glSamplerParameterIuiv = reinterpret_cast<GlProc_glSamplerParameterIuiv>(query("glSamplerParameterIuiv", user));
-    gl_slot_glSamplerParameterf = reinterpret_cast<GlProc_glSamplerParameterf>(query("glSamplerParameterf", user));
-    gl_slot_glSamplerParameterfv = reinterpret_cast<GlProc_glSamplerParameterfv>(query("glSamplerParameterfv", user));
-    gl_slot_glSamplerParameteri = reinterpret_cast<GlProc_glSamplerParameteri>(query("glSamplerParameteri", user));
-    gl_slot_glSamplerParameteriv = reinterpret_cast<GlProc_glSamplerParameteriv>(query("glSamplerParameteriv", user));
-    gl_slot_glSecondaryColorP3ui = reinterpret_cast<GlProc_glSecondaryColorP3ui>(query("glSecondaryColorP3ui", user));
-    gl_slot_glSecondaryColorP3uiv = reinterpret_cast<GlProc_glSecondaryColorP3uiv>(query("glSecondaryColorP3uiv", user));
-    gl_slot_glTexCoordP1ui = reinterpret_cast<GlProc_glTexCoordP1ui>(query("glTexCoordP1ui", user));
-    gl_slot_glTexCoordP1uiv = reinterpret_cast<GlProc_glTexCoordP1uiv>(query("glTexCoordP1uiv", user));
-    gl_slot_glTexCoordP2ui = reinterpret_cast<GlProc_glTexCoordP2ui>(query("glTexCoordP2ui", user));
-    gl_slot_glTexCoordP2uiv = reinterpret_cast<GlProc_glTexCoordP2uiv>(query("glTexCoordP2uiv", user));
-    gl_slot_glTexCoordP3ui = reinterpret_cast<GlProc_glTexCoordP3ui>(query("glTexCoordP3ui", user));
-    gl_slot_glTexCoordP3uiv = reinterpret_cast<GlProc_glTexCoordP3uiv>(query("glTexCoordP3uiv", user));
-    gl_slot_glTexCoordP4ui = reinterpret_cast<GlProc_glTexCoordP4ui>(query("glTexCoordP4ui", user));
-    gl_slot_glTexCoordP4uiv = reinterpret_cast<GlProc_glTexCoordP4uiv>(query("glTexCoordP4uiv", user));
-    gl_slot_glVertexAttribDivisor = reinterpret_cast<GlProc_glVertexAttribDivisor>(query("glVertexAttribDivisor", user));
-    gl_slot_glVertexAttribP1ui = reinterpret_cast<GlProc_glVertexAttribP1ui>(query("glVertexAttribP1ui", user));
-    gl_slot_glVertexAttribP1uiv = reinterpret_cast<GlProc_glVertexAttribP1uiv>(query("glVertexAttribP1uiv", user));
-    gl_slot_glVertexAttribP2ui = reinterpret_cast<GlProc_glVertexAttribP2ui>(query("glVertexAttribP2ui", user));
-    gl_slot_glVertexAttribP2uiv = reinterpret_cast<GlProc_glVertexAttribP2uiv>(query("glVertexAttribP2uiv", user));
-    gl_slot_glVertexAttribP3ui = reinterpret_cast<GlProc_glVertexAttribP3ui>(query("glVertexAttribP3ui", user));
-    gl_slot_glVertexAttribP3uiv = reinterpret_cast<GlProc_glVertexAttribP3uiv>(query("glVertexAttribP3uiv", user));
-    gl_slot_glVertexAttribP4ui = reinterpret_cast<GlProc_glVertexAttribP4ui>(query("glVertexAttribP4ui", user));
-    gl_slot_glVertexAttribP4uiv = reinterpret_cast<GlProc_glVertexAttribP4uiv>(query("glVertexAttribP4uiv", user));
-    gl_slot_glVertexP2ui = reinterpret_cast<GlProc_glVertexP2ui>(query("glVertexP2ui", user));
-    gl_slot_glVertexP2uiv = reinterpret_cast<GlProc_glVertexP2uiv>(query("glVertexP2uiv", user));
-    gl_slot_glVertexP3ui = reinterpret_cast<GlProc_glVertexP3ui>(query("glVertexP3ui", user));
-    gl_slot_glVertexP3uiv = reinterpret_cast<GlProc_glVertexP3uiv>(query("glVertexP3uiv", user));
-    gl_slot_glVertexP4ui = reinterpret_cast<GlProc_glVertexP4ui>(query("glVertexP4ui", user));
-    gl_slot_glVertexP4uiv = reinterpret_cast<GlProc_glVertexP4uiv>(query("glVertexP4uiv", user));
-}
-
-void gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) {
-    if (!gl_has_ARB_multisample)
-        return;
-    gl_slot_glSampleCoverage = reinterpret_cast<GlProc_glSampleCoverage>(query("glSampleCoverage", user));
-    gl_slot_glSampleCoverageARB = reinterpret_cast<GlProc_glSampleCoverageARB>(query("glSampleCoverageARB", user));
-}
-
-void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) {
-    if (!gl_has_ARB_robustness)
-        return;
-    gl_slot_glGetGraphicsResetStatusARB = reinterpret_cast<GlProc_glGetGraphicsResetStatusARB>(query("glGetGraphicsResetStatusARB", user));
-    gl_slot_glGetnColorTableARB = reinterpret_cast<GlProc_glGetnColorTableARB>(query("glGetnColorTableARB", user));
-    gl_slot_glGetnCompressedTexImageARB = reinterpret_cast<GlProc_glGetnCompressedTexImageARB>(query("glGetnCompressedTexImageARB", user));
-    gl_slot_glGetnConvolutionFilterARB = reinterpret_cast<GlProc_glGetnConvolutionFilterARB>(query("glGetnConvolutionFilterARB", user));
-    gl_slot_glGetnHistogramARB = reinterpret_cast<GlProc_glGetnHistogramARB>(query("glGetnHistogramARB", user));
-    gl_slot_glGetnMapdvARB = reinterpret_cast<GlProc_glGetnMapdvARB>(query("glGetnMapdvARB", user));
-    gl_slot_glGetnMapfvARB = reinterpret_cast<GlProc_glGetnMapfvARB>(query("glGetnMapfvARB", user));
-    gl_slot_glGetnMapivARB = reinterpret_cast<GlProc_glGetnMapivARB>(query("glGetnMapivARB", user));
-    gl_slot_glGetnMinmaxARB = reinterpret_cast<GlProc_glGetnMinmaxARB>(query("glGetnMinmaxARB", user));
-    gl_slot_glGetnPixelMapfvARB = reinterpret_cast<GlProc_glGetnPixelMapfvARB>(query("glGetnPixelMapfvARB", user));
-    gl_slot_glGetnPixelMapuivARB = reinterpret_cast<GlProc_glGetnPixelMapuivARB>(query("glGetnPixelMapuivARB", user));
-    gl_slot_glGetnPixelMapusvARB = reinterpret_cast<GlProc_glGetnPixelMapusvARB>(query("glGetnPixelMapusvARB", user));
-    gl_slot_glGetnPolygonStippleARB = reinterpret_cast<GlProc_glGetnPolygonStippleARB>(query("glGetnPolygonStippleARB", user));
-    gl_slot_glGetnSeparableFilterARB = reinterpret_cast<GlProc_glGetnSeparableFilterARB>(query("glGetnSeparableFilterARB", user));
-    gl_slot_glGetnTexImageARB = reinterpret_cast<GlProc_glGetnTexImageARB>(query("glGetnTexImageARB", user));
-    gl_slot_glGetnUniformdvARB = reinterpret_cast<GlProc_glGetnUniformdvARB>(query("glGetnUniformdvARB", user));
-    gl_slot_glGetnUniformfvARB = reinterpret_cast<GlProc_glGetnUniformfvARB>(query("glGetnUniformfvARB", user));
-    gl_slot_glGetnUniformivARB = reinterpret_cast<GlProc_glGetnUniformivARB>(query("glGetnUniformivARB", user));
-    gl_slot_glGetnUniformuivARB = reinterpret_cast<GlProc_glGetnUniformuivARB>(query("glGetnUniformuivARB", user));
-    gl_slot_glReadnPixels = reinterpret_cast<GlProc_glReadnPixels>(query("glReadnPixels", user));
-    gl_slot_glReadnPixelsARB = reinterpret_cast<GlProc_glReadnPixelsARB>(query("glReadnPixelsARB", user));
-}
-
-void gl_load_group_KHR_debug(GlUserProcQuery query, void *user) {
-    if (!gl_has_KHR_debug)
-        return;
-    gl_slot_glDebugMessageCallback = reinterpret_cast<GlProc_glDebugMessageCallback>(query("glDebugMessageCallback", user));
-    gl_slot_glDebugMessageControl = reinterpret_cast<GlProc_glDebugMessageControl>(query("glDebugMessageControl", user));
-    gl_slot_glDebugMessageInsert = reinterpret_cast<GlProc_glDebugMessageInsert>(query("glDebugMessageInsert", user));
-    gl_slot_glGetDebugMessageLog = reinterpret_cast<GlProc_glGetDebugMessageLog>(query("glGetDebugMessageLog", user));
-    gl_slot_glGetObjectLabel = reinterpret_cast<GlProc_glGetObjectLabel>(query("glGetObjectLabel", user));
-    gl_slot_glGetObjectPtrLabel = reinterpret_cast<GlProc_glGetObjectPtrLabel>(query("glGetObjectPtrLabel", user));
-    gl_slot_glGetPointerv = reinterpret_cast<GlProc_glGetPointerv>(query("glGetPointerv", user));
-    gl_slot_glObjectLabel = reinterpret_cast<GlProc_glObjectLabel>(query("glObjectLabel", user));
-    gl_slot_glObjectPtrLabel = reinterpret_cast<GlProc_glObjectPtrLabel>(query("glObjectPtrLabel", user));
-    gl_slot_glPopDebugGroup = reinterpret_cast<GlProc_glPopDebugGroup>(query("glPopDebugGroup", user));
-    gl_slot_glPushDebugGroup = reinterpret_cast<GlProc_glPushDebugGroup>(query("glPushDebugGroup", user));
-}
+void gl_load_group_1_0(GlUserProcQuery query, void *user) { glload::load_group(0, query, user); }
+void gl_load_group_1_1(GlUserProcQuery query, void *user) { glload::load_group(1, query, user); }
+void gl_load_group_1_2(GlUserProcQuery query, void *user) { glload::load_group(2, query, user); }
+void gl_load_group_1_3(GlUserProcQuery query, void *user) { glload::load_group(3, query, user); }
+void gl_load_group_1_4(GlUserProcQuery query, void *user) { glload::load_group(4, query, user); }
+void gl_load_group_1_5(GlUserProcQuery query, void *user) { glload::load_group(5, query, user); }
+void gl_load_group_2_0(GlUserProcQuery query, void *user) { glload::load_group(6, query, user); }
+void gl_load_group_2_1(GlUserProcQuery query, void *user) { glload::load_group(7, query, user); }
+void gl_load_group_3_0(GlUserProcQuery query, void *user) { glload::load_group(8, query, user); }
+void gl_load_group_3_1(GlUserProcQuery query, void *user) { glload::load_group(9, query, user); }
+void gl_load_group_3_2(GlUserProcQuery query, void *user) { glload::load_group(10, query, user); }
+void gl_load_group_3_3(GlUserProcQuery query, void *user) { glload::load_group(11, query, user); }
+void gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) { glload::load_group(12, query, user); }
+void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) { glload::load_group(13, query, user); }
+void gl_load_group_KHR_debug(GlUserProcQuery query, void *user) { glload::load_group(14, query, user); }
 
 } // extern "C"
 
 namespace glload {
 namespace {
 
-const std::array<VersionGroup, 12> versions = {{
-    {1, 0, &gl_has_1_0, gl_load_group_1_0},
-    {1, 1, &gl_has_1_1, gl_load_group_1_1},
-    {1, 2, &gl_has_1_2, gl_load_group_1_2},
-    {1, 3, &gl_has_1_3, gl_load_group_1_3},
-    {1, 4, &gl_has_1_4, gl_load_group_1_4},
-    {1, 5, &gl_has_1_5, gl_load_group_1_5},
-    {2, 0, &gl_has_2_0, gl_load_group_2_0},
-    {2, 1, &gl_has_2_1, gl_load_group_2_1},
-    {3, 0, &gl_has_3_0, gl_load_group_3_0},
-    {3, 1, &gl_has_3_1, gl_load_group_3_1},
-    {3, 2, &gl_has_3_2, gl_load_group_3_2},
-    {3, 3, &gl_has_3_3, gl_load_group_3_3},
-}};
+#ifdef GLLOAD_RELATIVE_TABLES
+void *at_offset(const int32_t *entry) {
+    return const_cast<char *>(reinterpret_cast<const char *>(entry)) + *entry;
+}
+void *query_slot(int q) {
+    return at_offset(&gl_query_slot_offsets[q]);
+}
+void *flag_of(int g) {
+    return at_offset(&gl_group_flag_offsets[g]);
+}
+#else
+#define GLLOAD_ADDRESS(name) &name,
+void *const query_slot_addresses[] = {GLLOAD_QUERY_SLOTS(GLLOAD_ADDRESS) nullptr};
+void *const group_flag_addresses[] = {GLLOAD_GROUP_FLAGS(GLLOAD_ADDRESS) nullptr};
+void *query_slot(int q) {
+    return query_slot_addresses[q];
+}
+void *flag_of(int g) {
+    return group_flag_addresses[g];
+}
+#endif
 
-const std::array<ExtensionGroup, 3> extensions = {{
-    {"GL_ARB_multisample", &gl_has_ARB_multisample, gl_load_group_ARB_multisample},
-    {"GL_ARB_robustness", &gl_has_ARB_robustness, gl_load_group_ARB_robustness},
-    {"GL_KHR_debug", &gl_has_KHR_debug, gl_load_group_KHR_debug},
-}};
+// Every group's names in load order, each as a byte of how many bytes it shares with the name
+// before it in the group (the first one with "gl"), a byte of how many follow, and those. The
+// zeros after them let a copy take whole blocks of copy_block bytes.
+constexpr size_t copy_block = 32;
+const char names[5838 + copy_block] =
+    "\002\005Accum"
+    "\003\010lphaFunc"
+    "\002\005Begin"
+    "\003\005itmap"
+    "\003\010lendFunc"
+    "\002\010CallList"
+    "\012\001s"
+    "\003\004lear"
+    "\007\005Accum"
+    "\007\005Color"
+    "\007\005Depth"
+    "\007\005Index"
+    "\007\007Stencil"
+    "\004\007ipPlane"
+    "\003\006olor3b"
+    "\011\001v"
+    "\010\001d"
+    "\011\001v"
+    "\010\001f"
+    "\011\001v"
+    "\010\001i"
+    "\011\001v"
+    "\010\001s"
+    "\011\001v"
+    "\010\002ub"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\007\0024b"
+    "\011\001v"
+    "\010\001d"
+    "\011\001v"
+    "\010\001f"
+    "\011\001v"
+    "\010\001i"
+    "\011\001v"
+    "\010\001s"
+    "\011\001v"
+    "\010\002ub"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\007\004Mask"
+    "\011\006terial"
+    "\004\010pyPixels"
+    "\003\007ullFace"
+    "\002\013DeleteLists"
+    "\004\007pthFunc"
+    "\007\004Mask"
+    "\007\005Range"
+    "\003\006isable"
+    "\003\011rawBuffer"
+    "\006\006Pixels"
+    "\002\010EdgeFlag"
+    "\012\001v"
+    "\003\005nable"
+    "\004\001d"
+    "\005\004List"
+    "\003\012valCoord1d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\013\0022d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\006\005Mesh1"
+    "\012\0012"
+    "\006\006Point1"
+    "\013\0012"
+    "\002\016FeedbackBuffer"
+    "\003\005inish"
+    "\003\004lush"
+    "\003\003ogf"
+    "\006\001v"
+    "\005\001i"
+    "\006\001v"
+    "\003\010rontFace"
+    "\004\005ustum"
+    "\002\010GenLists"
+    "\004\011tBooleanv"
+    "\005\011ClipPlane"
+    "\005\007Doublev"
+    "\005\005Error"
+    "\005\006Floatv"
+    "\005\010Integerv"
+    "\005\007Lightfv"
+    "\012\002iv"
+    "\005\005Mapdv"
+    "\010\002fv"
+    "\010\002iv"
+    "\007\010terialfv"
+    "\015\002iv"
+    "\005\012PixelMapfv"
+    "\015\003uiv"
+    "\016\002sv"
+    "\006\015olygonStipple"
+    "\005\006String"
+    "\005\010TexEnvfv"
+    "\013\002iv"
+    "\010\005Gendv"
+    "\013\002fv"
+    "\013\002iv"
+    "\010\005Image"
+    "\010\020LevelParameterfv"
+    "\026\002iv"
+    "\010\013Parameterfv"
+    "\021\002iv"
+    "\002\004Hint"
+    "\002\011IndexMask"
+    "\007\001d"
+    "\010\001v"
+    "\007\001f"
+    "\010\001v"
+    "\007\001i"
+    "\010\001v"
+    "\007\001s"
+    "\010\001v"
+    "\004\007itNames"
+    "\003\010sEnabled"
+    "\004\004List"
+    "\002\013LightModelf"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\007\001f"
+    "\010\001v"
+    "\007\001i"
+    "\010\001v"
+    "\004\011neStipple"
+    "\006\005Width"
+    "\004\006stBase"
+    "\003\013oadIdentity"
+    "\006\007Matrixd"
+    "\014\001f"
+    "\006\004Name"
+    "\004\005gicOp"
+    "\002\005Map1d"
+    "\006\001f"
+    "\005\0022d"
+    "\006\001f"
+    "\005\006Grid1d"
+    "\012\001f"
+    "\011\0022d"
+    "\012\001f"
+    "\004\007terialf"
+    "\013\001v"
+    "\012\001i"
+    "\013\001v"
+    "\005\007rixMode"
+    "\003\012ultMatrixd"
+    "\014\001f"
+    "\002\007NewList"
+    "\003\007ormal3b"
+    "\012\001v"
+    "\011\001d"
+    "\012\001v"
+    "\011\001f"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\002\005Ortho"
+    "\002\013PassThrough"
+    "\003\011ixelMapfv"
+    "\012\003uiv"
+    "\013\002sv"
+    "\007\006Storef"
+    "\014\001i"
+    "\007\011Transferf"
+    "\017\001i"
+    "\007\004Zoom"
+    "\003\010ointSize"
+    "\004\011lygonMode"
+    "\011\007Stipple"
+    "\004\007pAttrib"
+    "\005\006Matrix"
+    "\005\004Name"
+    "\003\011ushAttrib"
+    "\006\006Matrix"
+    "\006\004Name"
+    "\002\013RasterPos2d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\014\001s"
+    "\015\001v"
+    "\013\0023d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\014\001s"
+    "\015\001v"
+    "\013\0024d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\014\001s"
+    "\015\001v"
+    "\003\011eadBuffer"
+    "\006\006Pixels"
+    "\004\003ctd"
+    "\007\001v"
+    "\006\001f"
+    "\007\001v"
+    "\006\001i"
+    "\007\001v"
+    "\006\001s"
+    "\007\001v"
+    "\004\010nderMode"
+    "\003\006otated"
+    "\010\001f"
+    "\002\006Scaled"
+    "\007\001f"
+    "\004\005issor"
+    "\003\013electBuffer"
+    "\003\011hadeModel"
+    "\003\012tencilFunc"
+    "\011\004Mask"
+    "\011\002Op"
+    "\002\012TexCoord1d"
+    "\014\001v"
+    "\013\001f"
+    "\014\001v"
+    "\013\001i"
+    "\014\001v"
+    "\013\001s"
+    "\014\001v"
+    "\012\0022d"
+    "\014\001v"
+    "\013\001f"
+    "\014\001v"
+    "\013\001i"
+    "\014\001v"
+    "\013\001s"
+    "\014\001v"
+    "\012\0023d"
+    "\014\001v"
+    "\013\001f"
+    "\014\001v"
+    "\013\001i"
+    "\014\001v"
+    "\013\001s"
+    "\014\001v"
+    "\012\0024d"
+    "\014\001v"
+    "\013\001f"
+    "\014\001v"
+    "\013\001i"
+    "\014\001v"
+    "\013\001s"
+    "\014\001v"
+    "\005\004Envf"
+    "\011\001v"
+    "\010\001i"
+    "\011\001v"
+    "\005\004Gend"
+    "\011\001v"
+    "\010\001f"
+    "\011\001v"
+    "\010\001i"
+    "\011\001v"
+    "\005\007Image1D"
+    "\012\0022D"
+    "\005\012Parameterf"
+    "\017\001v"
+    "\016\001i"
+    "\017\001v"
+    "\003\011ranslated"
+    "\013\001f"
+    "\002\010Vertex2d"
+    "\012\001v"
+    "\011\001f"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\010\0023d"
+    "\012\001v"
+    "\011\001f"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\010\0024d"
+    "\012\001v"
+    "\011\001f"
+    "\012\001v"
+    "\011\001i"
+    "\012\001v"
+    "\011\001s"
+    "\012\001v"
+    "\003\007iewport"
+    "\002\023AreTexturesResident"
+    "\004\012rayElement"
+    "\002\013BindTexture"
+    "\002\014ColorPointer"
+    "\004\014pyTexImage1D"
+    "\016\0022D"
+    "\011\012SubImage1D"
+    "\021\0022D"
+    "\002\016DeleteTextures"
+    "\003\021isableClientState"
+    "\003\011rawArrays"
+    "\006\010Elements"
+    "\002\017EdgeFlagPointer"
+    "\003\020nableClientState"
+    "\002\013GenTextures"
+    "\004\011tPointerv"
+    "\002\014IndexPointer"
+    "\007\002ub"
+    "\011\001v"
+    "\004\017terleavedArrays"
+    "\003\010sTexture"
+    "\002\015NormalPointer"
+    "\002\015PolygonOffset"
+    "\004\015pClientAttrib"
+    "\003\021rioritizeTextures"
+    "\003\017ushClientAttrib"
+    "\002\017TexCoordPointer"
+    "\005\012SubImage1D"
+    "\015\0022D"
+    "\002\015VertexPointer"
+    "\002\021CopyTexSubImage3D"
+    "\002\021DrawRangeElements"
+    "\002\012TexImage3D"
+    "\005\012SubImage3D"
+    "\002\015ActiveTexture"
+    "\002\023ClientActiveTexture"
+    "\003\023ompressedTexImage1D"
+    "\024\0022D"
+    "\024\0023D"
+    "\017\012SubImage1D"
+    "\027\0022D"
+    "\027\0023D"
+    "\002\025GetCompressedTexImage"
+    "\002\024LoadTransposeMatrixd"
+    "\025\001f"
+    "\002\024MultTransposeMatrixd"
+    "\025\001f"
+    "\006\013iTexCoord1d"
+    "\021\001v"
+    "\020\001f"
+    "\021\001v"
+    "\020\001i"
+    "\021\001v"
+    "\020\001s"
+    "\021\001v"
+    "\017\0022d"
+    "\021\001v"
+    "\020\001f"
+    "\021\001v"
+    "\020\001i"
+    "\021\001v"
+    "\020\001s"
+    "\021\001v"
+    "\017\0023d"
+    "\021\001v"
+    "\020\001f"
+    "\021\001v"
+    "\020\001i"
+    "\021\001v"
+    "\020\001s"
+    "\021\001v"
+    "\017\0024d"
+    "\021\001v"
+    "\020\001f"
+    "\021\001v"
+    "\020\001i"
+    "\021\001v"
+    "\020\001s"
+    "\021\001v"
+    "\002\016SampleCoverage"
+    "\002\012BlendColor"
+    "\007\010Equation"
+    "\007\014FuncSeparate"
+    "\002\017FogCoordPointer"
+    "\012\001d"
+    "\013\001v"
+    "\012\001f"
+    "\013\001v"
+    "\002\017MultiDrawArrays"
+    "\013\010Elements"
+    "\002\017PointParameterf"
+    "\021\001v"
+    "\020\001i"
+    "\021\001v"
+    "\002\020SecondaryColor3b"
+    "\022\001v"
+    "\021\001d"
+    "\022\001v"
+    "\021\001f"
+    "\022\001v"
+    "\021\001i"
+    "\022\001v"
+    "\021\001s"
+    "\022\001v"
+    "\021\002ub"
+    "\023\001v"
+    "\022\001i"
+    "\023\001v"
+    "\022\001s"
+    "\023\001v"
+    "\020\007Pointer"
+    "\002\013WindowPos2d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\014\001s"
+    "\015\001v"
+    "\013\0023d"
+    "\015\001v"
+    "\014\001f"
+    "\015\001v"
+    "\014\001i"
+    "\015\001v"
+    "\014\001s"
+    "\015\001v"
+    "\002\012BeginQuery"
+    "\003\011indBuffer"
+    "\003\011ufferData"
+    "\010\007SubData"
+    "\002\015DeleteBuffers"
+    "\010\007Queries"
+    "\002\010EndQuery"
+    "\002\012GenBuffers"
+    "\005\007Queries"
+    "\004\022tBufferParameteriv"
+    "\014\007ointerv"
+    "\013\007SubData"
+    "\005\015QueryObjectiv"
+    "\020\003uiv"
+    "\012\002iv"
+    "\002\010IsBuffer"
+    "\004\005Query"
+    "\002\011MapBuffer"
+    "\002\013UnmapBuffer"
+    "\002\014AttachShader"
+    "\002\022BindAttribLocation"
+    "\003\024lendEquationSeparate"
+    "\002\015CompileShader"
+    "\003\014reateProgram"
+    "\010\006Shader"
+    "\002\015DeleteProgram"
+    "\010\006Shader"
+    "\004\012tachShader"
+    "\003\027isableVertexAttribArray"
+    "\003\012rawBuffers"
+    "\002\027EnableVertexAttribArray"
+    "\002\017GetActiveAttrib"
+    "\013\007Uniform"
+    "\006\016ttachedShaders"
+    "\010\013ribLocation"
+    "\005\016ProgramInfoLog"
+    "\014\002iv"
+    "\005\015ShaderInfoLog"
+    "\013\006Source"
+    "\013\002iv"
+    "\005\017UniformLocation"
+    "\014\002fv"
+    "\014\002iv"
+    "\005\024VertexAttribPointerv"
+    "\021\002dv"
+    "\021\002fv"
+    "\021\002iv"
+    "\002\011IsProgram"
+    "\004\006Shader"
+    "\002\013LinkProgram"
+    "\002\014ShaderSource"
+    "\003\022tencilFuncSeparate"
+    "\011\014MaskSeparate"
+    "\011\012OpSeparate"
+    "\002\011Uniform1f"
+    "\013\001v"
+    "\012\001i"
+    "\013\001v"
+    "\011\0022f"
+    "\013\001v"
+    "\012\001i"
+    "\013\001v"
+    "\011\0023f"
+    "\013\001v"
+    "\012\001i"
+    "\013\001v"
+    "\011\0024f"
+    "\013\001v"
+    "\012\001i"
+    "\013\001v"
+    "\011\011Matrix2fv"
+    "\017\0033fv"
+    "\017\0034fv"
+    "\003\011seProgram"
+    "\002\017ValidateProgram"
+    "\003\015ertexAttrib1d"
+    "\020\001v"
+    "\017\001f"
+    "\020\001v"
+    "\017\001s"
+    "\020\001v"
+    "\016\0022d"
+    "\020\001v"
+    "\017\001f"
+    "\020\001v"
+    "\017\001s"
+    "\020\001v"
+    "\016\0023d"
+    "\020\001v"
+    "\017\001f"
+    "\020\001v"
+    "\017\001s"
+    "\020\001v"
+    "\016\0044Nbv"
+    "\020\002iv"
+    "\020\002sv"
+    "\020\002ub"
+    "\022\001v"
+    "\021\002iv"
+    "\021\002sv"
+    "\017\002bv"
+    "\017\001d"
+    "\020\001v"
+    "\017\001f"
+    "\020\001v"
+    "\017\002iv"
+    "\017\001s"
+    "\020\001v"
+    "\017\003ubv"
+    "\020\002iv"
+    "\020\002sv"
+    "\016\007Pointer"
+    "\002\022UniformMatrix2x3fv"
+    "\021\0034fv"
+    "\017\0053x2fv"
+    "\021\0034fv"
+    "\017\0054x2fv"
+    "\021\0033fv"
+    "\002\026BeginConditionalRender"
+    "\007\021TransformFeedback"
+    "\003\015indBufferBase"
+    "\014\005Range"
+    "\006\020FragDataLocation"
+    "\011\010mebuffer"
+    "\006\014Renderbuffer"
+    "\006\013VertexArray"
+    "\003\016litFramebuffer"
+    "\002\026CheckFramebufferStatus"
+    "\003\011lampColor"
+    "\004\013earBufferfi"
+    "\016\001v"
+    "\015\002iv"
+    "\015\003uiv"
+    "\003\011olorMaski"
+    "\002\022DeleteFramebuffers"
+    "\010\015Renderbuffers"
+    "\010\014VertexArrays"
+    "\003\007isablei"
+    "\002\007Enablei"
+    "\004\022dConditionalRender"
+    "\005\021TransformFeedback"
+    "\002\026FlushMappedBufferRange"
+    "\003\026ramebufferRenderbuffer"
+    "\015\011Texture1D"
+    "\024\0022D"
+    "\024\0023D"
+    "\024\005Layer"
+    "\002\017GenFramebuffers"
+    "\005\015Renderbuffers"
+    "\005\014VertexArrays"
+    "\005\013erateMipmap"
+    "\004\013tBooleani_v"
+    "\005\020FragDataLocation"
+    "\010\035mebufferAttachmentParameteriv"
+    "\005\012Integeri_v"
+    "\005\027RenderbufferParameteriv"
+    "\005\007Stringi"
+    "\005\017TexParameterIiv"
+    "\022\003uiv"
+    "\006\027ransformFeedbackVarying"
+    "\005\012Uniformuiv"
+    "\005\017VertexAttribIiv"
+    "\022\003uiv"
+    "\002\012IsEnabledi"
+    "\004\013Framebuffer"
+    "\004\014Renderbuffer"
+    "\004\013VertexArray"
+    "\002\016MapBufferRange"
+    "\002\023RenderbufferStorage"
+    "\025\013Multisample"
+    "\002\017TexParameterIiv"
+    "\017\003uiv"
+    "\003\030ransformFeedbackVaryings"
+    "\002\012Uniform1ui"
+    "\014\001v"
+    "\011\0032ui"
+    "\014\001v"
+    "\011\0033ui"
+    "\014\001v"
+    "\011\0034ui"
+    "\014\001v"
+    "\002\017VertexAttribI1i"
+    "\021\001v"
+    "\020\002ui"
+    "\022\001v"
+    "\017\0022i"
+    "\021\001v"
+    "\020\002ui"
+    "\022\001v"
+    "\017\0023i"
+    "\021\001v"
+    "\020\002ui"
+    "\022\001v"
+    "\017\0034bv"
+    "\020\001i"
+    "\021\001v"
+    "\020\002sv"
+    "\020\003ubv"
+    "\021\001i"
+    "\022\001v"
+    "\021\002sv"
+    "\017\007Pointer"
+    "\002\016BindBufferBase"
+    "\014\005Range"
+    "\002\021CopyBufferSubData"
+    "\002\023DrawArraysInstanced"
+    "\006\021ElementsInstanced"
+    "\002\031GetActiveUniformBlockName"
+    "\027\002iv"
+    "\022\004Name"
+    "\022\003siv"
+    "\005\012Integeri_v"
+    "\005\021UniformBlockIndex"
+    "\014\007Indices"
+    "\002\025PrimitiveRestartIndex"
+    "\002\011TexBuffer"
+    "\002\023UniformBlockBinding"
+    "\002\016ClientWaitSync"
+    "\002\012DeleteSync"
+    "\003\025rawElementsBaseVertex"
+    "\016\023InstancedBaseVertex"
+    "\006\027RangeElementsBaseVertex"
+    "\002\011FenceSync"
+    "\003\021ramebufferTexture"
+    "\002\026GetBufferParameteri64v"
+    "\005\014Integer64i_v"
+    "\016\001v"
+    "\005\015Multisamplefv"
+    "\005\006Synciv"
+    "\002\006IsSync"
+    "\002\033MultiDrawElementsBaseVertex"
+    "\002\017ProvokingVertex"
+    "\002\013SampleMaski"
+    "\002\025TexImage2DMultisample"
+    "\012\0153DMultisample"
+    "\002\010WaitSync"
+    "\002\033BindFragDataLocationIndexed"
+    "\006\007Sampler"
+    "\002\011ColorP3ui"
+    "\013\001v"
+    "\010\0034ui"
+    "\013\001v"
+    "\002\016DeleteSamplers"
+    "\002\013GenSamplers"
+    "\004\016tFragDataIndex"
+    "\005\017QueryObjecti64v"
+    "\020\005ui64v"
+    "\005\023SamplerParameterIiv"
+    "\026\003uiv"
+    "\025\002fv"
+    "\025\002iv"
+    "\002\011IsSampler"
+    "\002\021MultiTexCoordP1ui"
+    "\023\001v"
+    "\020\0032ui"
+    "\023\001v"
+    "\020\0033ui"
+    "\023\001v"
+    "\020\0034ui"
+    "\023\001v"
+    "\002\012NormalP3ui"
+    "\014\001v"
+    "\002\014QueryCounter"
+    "\002\023SamplerParameterIiv"
+    "\023\003uiv"
+    "\022\001f"
+    "\023\001v"
+    "\022\001i"
+    "\023\001v"
+    "\003\021econdaryColorP3ui"
+    "\024\001v"
+    "\002\014TexCoordP1ui"
+    "\016\001v"
+    "\013\0032ui"
+    "\016\001v"
+    "\013\0033ui"
+    "\016\001v"
+    "\013\0034ui"
+    "\016\001v"
+    "\002\023VertexAttribDivisor"
+    "\016\004P1ui"
+    "\022\001v"
+    "\017\0032ui"
+    "\022\001v"
+    "\017\0033ui"
+    "\022\001v"
+    "\017\0034ui"
+    "\022\001v"
+    "\010\004P2ui"
+    "\014\001v"
+    "\011\0033ui"
+    "\014\001v"
+    "\011\0034ui"
+    "\014\001v"
+    "\002\016SampleCoverage"
+    "\020\003ARB"
+    "\002\031GetGraphicsResetStatusARB"
+    "\005\016nColorTableARB"
+    "\010\023mpressedTexImageARB"
+    "\010\022nvolutionFilterARB"
+    "\006\014HistogramARB"
+    "\006\010MapdvARB"
+    "\011\005fvARB"
+    "\011\005ivARB"
+    "\007\010inmaxARB"
+    "\006\015PixelMapfvARB"
+    "\016\006uivARB"
+    "\017\005svARB"
+    "\007\020olygonStippleARB"
+    "\006\022SeparableFilterARB"
+    "\006\013TexImageARB"
+    "\006\014UniformdvARB"
+    "\015\005fvARB"
+    "\015\005ivARB"
+    "\015\006uivARB"
+    "\002\013ReadnPixels"
+    "\015\003ARB"
+    "\002\024DebugMessageCallback"
+    "\017\006ontrol"
+    "\016\006Insert"
+    "\002\022GetDebugMessageLog"
+    "\005\013ObjectLabel"
+    "\013\010PtrLabel"
+    "\005\010Pointerv"
+    "\002\013ObjectLabel"
+    "\010\010PtrLabel"
+    "\002\015PopDebugGroup"
+    "\003\015ushDebugGroup"
+    "";
+
+struct Group {
+    uint32_t names;   // where its first name is in names
+    uint16_t first;   // its first query
+    uint16_t queries; // how many it makes
+};
+
+const Group groups[] = {
+    {0, 0, 306}, // 1.0
+    {1607, 306, 30}, // 1.1
+    {1993, 336, 4}, // 1.2
+    {2055, 340, 46}, // 1.3
+    {2338, 386, 47}, // 1.4
+    {2588, 433, 19}, // 1.5
+    {2789, 452, 93}, // 2.0
+    {3485, 545, 6}, // 2.1
+    {3534, 551, 84}, // 3.0
+    {4452, 635, 15}, // 3.1
+    {4671, 650, 19}, // 3.2
+    {4977, 669, 58}, // 3.3
+    {5406, 727, 2}, // GL_ARB_multisample
+    {5427, 729, 21}, // GL_ARB_robustness
+    {5694, 750, 11}, // GL_KHR_debug
+};
+
+const Version versions[] = {
+    {1, 0},
+    {1, 1},
+    {1, 2},
+    {1, 3},
+    {1, 4},
+    {1, 5},
+    {2, 0},
+    {2, 1},
+    {3, 0},
+    {3, 1},
+    {3, 2},
+    {3, 3},
+};
+
+// The extension groups' names, one after the other: extension e's is
+// extension_names + extension_at[e], extension_at[e + 1] - extension_at[e] - 1 bytes long.
+const char extension_names[] =
+    "GL_ARB_multisample\000"
+    "GL_ARB_robustness\000"
+    "GL_KHR_debug\000"
+    "";
+
+const uint32_t extension_at[] = {
+    0, 19, 37, 50,
+};
+
+// A hash table of the extensions' names, filled by the generator: an entry is 0 where no name
+// is, else 1 + the extension's number. A name's search starts at its hash and goes on to the
+// next entry while the entries hold other names; at least half of them are empty.
+const uint16_t extension_table[] = {
+    0, 0, 0, 0, 0, 1, 2, 3,
+};
+constexpr uint32_t extension_table_mask = 7;
+
+// The bytes from p on as a little-endian number, whatever the machine's order.
+uint64_t little_endian(const unsigned char *p, size_t count) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < count; ++i)
+        word |= uint64_t{p[i]} << (8 * i);
+    return word;
+}
+
+uint64_t block_at(const unsigned char *p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return little_endian(p, 8);
+#else
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+#endif
+}
+
+// Eight bytes at a time, each block mixed in by a multiplication; the high half is the hash.
+uint32_t name_hash(const char *name, size_t length) {
+    constexpr uint64_t factor = 0x9E3779B97F4A7C15u;
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(name);
+    uint64_t hash = length;
+    size_t at = 0;
+    for (; length - at >= 8; at += 8)
+        hash = (hash ^ block_at(bytes + at)) * factor;
+    hash = (hash ^ little_endian(bytes + at, length - at)) * factor;
+    return static_cast<uint32_t>(hash >> 32);
+}
 
 } // namespace
 
-const Selection selection = {versions, extensions, &gl_slot_glGetStringi};
+const Selection selection = {12, 3, versions, &gl_slot_glGetStringi};
+
+int *group_flag(int g) {
+    return static_cast<int *>(flag_of(g));
+}
+
+// Kept out of line, so that each group's loader is a jump to it.
+#ifdef __GNUC__
+__attribute__((noinline))
+#endif
+void load_group(int g, GlUserProcQuery query, void *user) {
+    if (!*group_flag(g))
+        return;
+    const Group &group = groups[g];
+    const unsigned char *code = reinterpret_cast<const unsigned char *>(names) + group.names;
+    // Room for the longest name, and for the last block of a copy beyond it.
+    char name[38 + copy_block] = {'g', 'l'};
+    for (int q = group.first; q < group.first + group.queries; ++q) {
+        const size_t shared = code[0];
+        const size_t rest = code[1];
+        // Blocks of a fixed size copy fastest: nearly every rest fits in the first.
+        std::memcpy(name + shared, code + 2, copy_block);
+        for (size_t i = copy_block; i < rest; i += copy_block)
+            std::memcpy(name + shared + i, code + 2 + i, copy_block);
+        name[shared + rest] = '\0';
+        code += 2 + rest;
+        // Stored as bytes: the slot is a pointer to a function of the command's own type.
+        const GlProc address = query(name, user);
+        std::memcpy(query_slot(q), &address, sizeof address);
+    }
+}
+
+int find_extension(const char *name, size_t length) {
+    for (uint32_t i = name_hash(name, length) & extension_table_mask;;
+         i = (i + 1) & extension_table_mask) {
+        const int entry = extension_table[i];
+        if (entry == 0)
+            return -1;
+        const uint32_t begin = extension_at[entry - 1];
+        if (extension_at[entry] - begin - 1 == length &&
+            std::memcmp(extension_names + begin, name, length) == 0)
+            return entry - 1;
+    }
+}
 
 } // namespace glload

@@ -25,12 +25,15 @@ def run(*args):
     return subprocess.run([sys.executable, GENERATOR, *args], capture_output=True, text=True)
 
 
-def group_loaders(slots_source):
-    """{group suffix: [names queried, in order]} from a generated gl_slots.cpp."""
-    groups = {}
-    for m in re.finditer(r"^void gl_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
-        groups[m.group(1)] = re.findall(r'query\("(\w+)", user\)', m.group(0))
-    return groups
+def group_loaders(command_table):
+    """{group suffix: [names queried, in order]} from a generated gl_introspect.cpp."""
+    names = re.findall(r'^    "(\w+)",$', command_table.split("gl_command_names")[1].split("};")[0],
+                       re.M)
+    lists = {m.group(1): [names[int(i)] for i in re.findall(r"\d+", m.group(2))]
+             for m in re.finditer(r"^static const uint16_t (\w+)\[\] = \{(.*?)\};", command_table,
+                                  re.M | re.S)}
+    return {m.group(1): lists.get(m.group(2), [])
+            for m in re.finditer(r"^    \{.*, gl_load_group_(\w+), \d+, (\w+)\},$", command_table, re.M)}
 
 
 class Generated:
@@ -57,7 +60,7 @@ class Generated:
 
     @property
     def groups(self):
-        return group_loaders(self.read("gl_slots.cpp"))
+        return group_loaders(self.read("gl_introspect.cpp"))
 
 
 class BadSelections(unittest.TestCase):
@@ -194,7 +197,7 @@ class ComputedSelections(unittest.TestCase):
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
                             "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
-        with open(os.path.join(ROOT, "glload", "gl_slots.cpp"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "glload", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
         # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
         # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.
@@ -247,8 +250,10 @@ class ComputedSelections(unittest.TestCase):
         gl = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
                           "GL_KHR_debug").groups
         self.assertIn("glDebugMessageCallback", gl["KHR_debug"])
+        # Detection follows the same order: the slot table's list of extension names.
         slots = es.read("gl_slots.cpp")
-        self.assertLess(slots.index('{"GL_KHR_debug"'), slots.index('{"GL_OES_vertex_array_object"'))
+        self.assertLess(slots.index('"GL_KHR_debug\\000"'),
+                        slots.index('"GL_OES_vertex_array_object\\000"'))
 
     def test_header_records_the_selection_and_the_registry(self):
         header = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
