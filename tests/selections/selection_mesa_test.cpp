@@ -6,6 +6,7 @@
 
 #include <glload/gl.h>
 #include <glload/gl_introspect.h>
+#include "case_name.h"
 #include "mesa_child.h"
 #include "xserver.h"
 
@@ -23,11 +24,23 @@
 namespace gridlet::test {
 namespace {
 
+// A context to load on: the environment Mesa reads, and the first version group the context
+// does not reach (null when it reaches all).
+struct ContextKind {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> environment;
+    const char *skipped;
+};
+
+void PrintTo(const ContextKind &kind, std::ostream *out) {
+    *out << kind.name;
+}
+
 struct SelectionCase {
     const char *name;
     std::vector<std::pair<int, int>> hints;
-    const char *skipped; // the first version group the context does not reach, or null
-    bool core_context;   // a core context lists no extension string
+    bool core_context; // a core context lists no extension string
+    std::vector<ContextKind> contexts;
 };
 
 const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
@@ -37,13 +50,32 @@ const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 
 
 const SelectionCase cases[] = {
     // OpenGL 4.5 core with extensions llvmpipe lists and ones it does not.
-    {"gl_4_5_core", core_4_5, nullptr, true},
+    {"gl_4_5_core", core_4_5, true, {{"default", {}, nullptr}}},
     // OpenGL 4.6 compatibility on Mesa's 4.5 compatibility context: group 4.6 is skipped.
-    {"gl_4_6_compatibility", {}, "4.6", false},
+    {"gl_4_6_compatibility", {}, false, {{"default", {}, "4.6"}}},
     // OpenGL ES 3.2 with ES extensions, on an ES 3.2 context through EGL.
-    {"gles_3_2", es_hints(3, 2), nullptr, false},
+    {"gles_3_2", es_hints(3, 2), false, {{"default", {}, nullptr}}},
     // OpenGL 2.1 has no glGetStringi; on a core context only the index lists the extensions.
-    {"gl_2_1_on_core", core_4_5, nullptr, true},
+    {"gl_2_1_on_core", core_4_5, true, {{"default", {}, nullptr}}},
+    // OpenGL 4.6 compatibility with every extension for OpenGL, on both of Mesa's software
+    // drivers, each also held to 3.0 (extensions by index) and to 2.1 (from the one string).
+    {"everything",
+     {},
+     false,
+     {{"llvmpipe", {{"GALLIUM_DRIVER", "llvmpipe"}}, "4.6"},
+      {"llvmpipe_3_0",
+       {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}},
+       "3.1"},
+      {"llvmpipe_2_1",
+       {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}},
+       "3.0"},
+      {"softpipe", {{"GALLIUM_DRIVER", "softpipe"}}, "4.0"},
+      {"softpipe_3_0",
+       {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}},
+       "3.1"},
+      {"softpipe_2_1",
+       {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}},
+       "3.0"}}},
 };
 
 const SelectionCase &this_case() {
@@ -57,11 +89,14 @@ bool group_reached(const GlGroup &group, int major, int minor) {
     return major > group.major || (major == group.major && minor >= group.minor);
 }
 
-TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
+class GeneratedSelection : public testing::TestWithParam<ContextKind> {};
+
+TEST_P(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
     const SelectionCase &c = this_case();
+    const ContextKind &kind = GetParam();
     XServer server;
     run_in_child([&] {
-        ASSERT_NE(open_context(c.name, server.display(), {}, c.hints), nullptr);
+        ASSERT_NE(open_context(c.name, server.display(), kind.environment, c.hints), nullptr);
         const ContextReport report = report_of_current_context();
         ASSERT_GT(report.major, 0) << "no version text: " << report.version_text;
         const int packed = gl_load(glfwGetProcAddress);
@@ -86,7 +121,7 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
                 for (int i = 0; i < group.size; ++i)
                     loaded.insert(gl_command_names[group.commands[i]]);
         }
-        EXPECT_STREQ(first_skipped, c.skipped) << report.version_text;
+        EXPECT_STREQ(first_skipped, kind.skipped) << report.version_text;
         // The case is only worth its name with extensions both found and missing.
         EXPECT_GT(found, 0);
         EXPECT_LT(found, extensions);
@@ -105,6 +140,9 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
         glfwTerminate();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GeneratedSelection, testing::ValuesIn(this_case().contexts),
+                         case_name);
 
 } // namespace
 } // namespace gridlet::test
