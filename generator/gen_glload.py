@@ -23,34 +23,69 @@ the compatibility profile. Each --add loads one more command with a group of the
 number a line; # starts a comment line.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
-differ from what it would write, and 77 when the registry is absent. A bad selection, an
-unreadable registry or core is reported in one line on standard error with exit status 2, and
-nothing is written.
+differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
+a registry that is not a well-formed one (registry.py says what that takes) or an unreadable core
+is reported in one line on standard error with exit status 2; control characters in it are
+shown escaped. Output is all or nothing: after a failure, --out is as it was. The files written
+depend only on the selection, the core and the registry's content, which they record by its
+SHA-256. A command name longer than 255 bytes, and more than 65535 commands, queries or
+extensions, are beyond what glload's tables hold.
 """
 
 import argparse
 import os
 import re
 import sys
+import unicodedata
 
 # Run from an installed package, the generator must not write bytecode beside itself.
 sys.dont_write_bytecode = True
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
-from registry import API_TITLES, GenError, Registry  # noqa: E402
+from registry import API_TITLES, GenError, Registry, read_regular_file  # noqa: E402
 
 DEFAULT_REGISTRY = "/usr/share/khronos-api/gl.xml"
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
 
 
+MAX_ARGUMENT_FILE_BYTES = 1 << 20
+MAX_ARGUMENT_FILE_DEPTH = 16
+
+
 class Parser(argparse.ArgumentParser):
     def error(self, message):  # one line and status 2, like every other failure
         raise GenError(message)
 
-    def convert_arg_line_to_args(self, arg_line):  # @FILE: words, and comment lines
-        return [] if arg_line.lstrip().startswith("#") else arg_line.split()
+
+def expand_argument_files(argv, open_files=()):
+    """The arguments with each @FILE replaced by the words of the file's lines, but for comment
+    lines (#); a file may name others. A file that is not a regular one is not read."""
+    expanded = []
+    for arg in argv:
+        if not arg.startswith("@"):
+            expanded.append(arg)
+            continue
+        path = arg[1:]
+        if os.path.realpath(path) in open_files or len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+            raise GenError(f"the argument file {path} names itself")
+        try:
+            text = read_regular_file(path, MAX_ARGUMENT_FILE_BYTES).decode("utf-8")
+        except GenError as e:
+            raise GenError(f"cannot read the argument file {path}: {e}") from None
+        except UnicodeDecodeError:
+            raise GenError(f"cannot read the argument file {path}: it is not UTF-8") from None
+        words = [w for line in text.splitlines() if not line.lstrip().startswith("#")
+                 for w in line.split()]
+        expanded += expand_argument_files(words, open_files + (os.path.realpath(path),))
+    return expanded
+
+
+def one_line(text):
+    """text with every character that would end or break a line of a terminal shown escaped."""
+    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Zl", "Zp")
+                   else ascii(ch)[1:-1] for ch in text)
 
 
 def addition(text):
@@ -62,7 +97,7 @@ def addition(text):
 
 
 def parse_args(argv):
-    ap = Parser(description=__doc__.splitlines()[0], fromfile_prefix_chars="@")
+    ap = Parser(description=__doc__.splitlines()[0])
     ap.add_argument("--api", choices=sorted(API_TITLES))
     ap.add_argument("--version", dest="gl_version", metavar="M.m")
     ap.add_argument("--profile", choices=["core", "compatibility"])
@@ -72,7 +107,7 @@ def parse_args(argv):
     ap.add_argument("--out", metavar="DIR")
     ap.add_argument("--registry", default=DEFAULT_REGISTRY)
     ap.add_argument("--check", action="store_true", help="compare the files in --out instead of writing")
-    args = ap.parse_args(argv)
+    args = ap.parse_args(expand_argument_files(argv))
     missing = [f"--{a}" for a in ("api", "version", "core", "out")
                if getattr(args, "gl_version" if a == "version" else a) is None]
     if missing:
@@ -103,10 +138,11 @@ def main(argv=None):
         output.write_all(args.out, files)
         return 0
     except GenError as e:
-        print(f"gen_glload.py: {e}", file=sys.stderr)
+        print(one_line(f"gen_glload.py: {e}"), file=sys.stderr)
         return FAILURE
     except OSError as e:
-        print(f"gen_glload.py: cannot write {e.filename or args.out}: {e.strerror}", file=sys.stderr)
+        where = e.filename or (args.out if args else "")
+        print(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"), file=sys.stderr)
         return FAILURE
 
 

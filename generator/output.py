@@ -7,7 +7,7 @@ placeholder (so " * @notes@" makes comment lines). Every placeholder must have a
 every value here must serve some template.
 """
 
-import difflib
+import errno
 import os
 import re
 import shutil
@@ -15,11 +15,12 @@ import sys
 import tempfile
 
 import tables
-from registry import GenError
+from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
 MANIFEST = "files.txt"
 PLACEHOLDER = re.compile(r"@(\w+)@")
+MAX_CORE_FILE_BYTES = 16 << 20
 
 
 class Core:
@@ -41,17 +42,24 @@ class Core:
             else:
                 raise GenError(f"{path}:{number}: expected core, windows or template and its "
                                f"paths, got {line.strip()!r}")
+            # Every path stays inside the core and inside the selection's folder.
+            for relative in fields[1:]:
+                parts = relative.replace("\\", "/").split("/")
+                if os.path.isabs(relative) or ".." in parts or "" in parts or "." in parts:
+                    raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
 
 
 def read(path):
+    """A text file of the core, UTF-8."""
     try:
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    except OSError as e:
-        raise GenError(f"cannot read {path}: {e.strerror}") from None
+        return read_regular_file(path, MAX_CORE_FILE_BYTES).decode("utf-8")
+    except GenError as e:
+        raise GenError(f"cannot read {path}: {e}") from None
+    except UnicodeDecodeError:
+        raise GenError(f"cannot read {path}: it is not UTF-8") from None
 
 
 def fill(path, text, values, used):
@@ -86,6 +94,45 @@ def notes(reg, sel, template):
     ]
 
 
+# What the loader's core (gl_loader.cpp, gl_selection.h) calls, declared as it calls them, and
+# whether a selection must have it; and the GL types the core declares its own variables with,
+# which must be integers.
+CORE_COMMANDS = {
+    "glGetString": ("const GLubyte *", ["GLenum"], True),
+    "glGetIntegerv": ("void", ["GLenum", "GLint *"], True),
+    "glGetStringi": ("const GLubyte *", ["GLenum", "GLuint"], False),
+}
+CORE_TYPES = ["GLenum", "GLint", "GLuint", "GLubyte"]
+INTEGER_TYPEDEF = re.compile(r"typedef\s+(?:(?:un)?signed\s+)?(?:char|short|int|long(?:\s+long)?|"
+                             r"u?int(?:8|16|32|64)_t)(?:\s+int)?\s+(\w+)\s*;")
+
+
+def check_core_calls(reg, sel, commands):
+    """Whether the selection has what the core needs, as the core needs it."""
+    for name, (ret, params, needed) in CORE_COMMANDS.items():
+        if name not in commands:
+            if needed:
+                raise GenError(f"the selection has no {name}, which glload's core calls")
+            continue
+        have_ret, have_params, _ = reg.signature(name, sel.api)
+        # Each parameter without its name, which is its last word.
+        if normal(have_ret) != normal(ret) or [normal(p)[:-1] for p in have_params] != [
+                normal(p) for p in params]:
+            raise GenError(f"the registry {reg.path} declares {name} otherwise than glload's core "
+                           "calls it")
+    texts = {n: t for n, api, t in reg.types if api in (None, sel.api)}
+    for name in CORE_TYPES:
+        m = INTEGER_TYPEDEF.fullmatch(texts.get(name, "").strip())
+        if not m or m.group(1) != name:
+            raise GenError(f"the registry {reg.path} does not define {name} as an integer type, "
+                           "as glload's core uses it")
+
+
+def normal(declaration):
+    """A declaration's tokens, however it spaces them."""
+    return re.findall(r"\w+|\S", declaration)
+
+
 def values(reg, sel):
     """What the templates' placeholders stand for, but the notes."""
     commands = sel.commands
@@ -94,11 +141,16 @@ def values(reg, sel):
     versions = [g for g in sel.groups if not g.is_extension]
     extensions = [g for g in sel.groups if g.is_extension]
     index = {c: i for i, c in enumerate(commands)}
-    signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
+    signatures = {}
+    for c in commands:
+        ret, params, _ = reg.signature(c, sel.api)
+        signatures[c] = (ret, ", ".join(params) or "void")
+    types = required_types(reg, sel)
+    check_core_calls(reg, sel, set(commands))
     return {
         # gl_loader.h
         "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
-        "types": required_types(reg, sel),
+        "types": types,
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
@@ -161,32 +213,96 @@ def generate(reg, sel, core):
 
 
 def write_all(base, files):
-    """Writes the files under base: all into a temporary directory first, then each moved into
-    place, so that a failure leaves nothing half written."""
-    os.makedirs(base, exist_ok=True)
-    staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
+    """Writes the files under base, all or nothing: each is written into a staging folder first,
+    then moved into place, and each file it replaces is kept aside until every move has
+    succeeded. A failure at any point, a move included, puts back what was there and removes what
+    was made, folders included."""
+    made = []  # folders made outside the staging folder, outermost first
     try:
-        for relative, text in files.items():
-            path = os.path.join(staging, relative)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+        make_folders(base, made)
+        staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
+        try:
+            for relative, text in files.items():
+                path = os.path.join(staging, "new", relative)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
+            move_into_place(base, staging, files, made)
+        finally:
+            shutil.rmtree(staging, ignore_errors=True)
+    except BaseException:
+        for folder in reversed(made):
+            try:
+                os.rmdir(folder)
+            except OSError:
+                pass
+        raise
+
+
+def move_into_place(base, staging, files, made):
+    moved = []  # (target, where the file it replaced is kept, or None)
+    try:
         for relative in files:
             target = os.path.join(base, relative)
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            os.replace(os.path.join(staging, relative), target)
-    finally:
-        shutil.rmtree(staging, ignore_errors=True)
+            make_folders(os.path.dirname(target), made)
+            kept = None
+            if os.path.lexists(target):
+                if os.path.isdir(target) and not os.path.islink(target):
+                    raise OSError(errno.EISDIR, "it is a directory", target)
+                kept = os.path.join(staging, "old", relative)
+                os.makedirs(os.path.dirname(kept), exist_ok=True)
+                os.replace(target, kept)
+            try:
+                os.replace(os.path.join(staging, "new", relative), target)
+            except BaseException:
+                if kept:
+                    os.replace(kept, target)
+                raise
+            moved.append((target, kept))
+    except BaseException:
+        for target, kept in reversed(moved):
+            try:
+                os.remove(target)
+                if kept:
+                    os.replace(kept, target)
+            except OSError:
+                pass  # the first failure is the one to report
+        raise
+
+
+def make_folders(path, made):
+    """Makes path and the folders above it that are missing, adding each to made."""
+    missing = []
+    while path and not os.path.isdir(path):
+        if os.path.lexists(path):
+            raise OSError(errno.ENOTDIR, "it is not a directory", path)
+        missing.append(path)
+        parent = os.path.dirname(path)
+        if parent == path:
+            break
+        path = parent
+    for folder in reversed(missing):
+        os.mkdir(folder)
+        made.append(folder)
 
 
 def check(base, files):
-    """0 when every file under base is as given, else 1 after a diff of each that is not."""
+    """0 when every file under base is as given, else 1 after a diff of each that is not. A path
+    that is not a regular file counts as differing and is not read."""
+    import difflib  # only a check shows differences
+
     stale = False
     for relative, wanted in files.items():
         path = os.path.join(base, relative)
-        current = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-        if current != wanted:
+        try:
+            current = read_regular_file(path, MAX_CORE_FILE_BYTES) if os.path.lexists(path) else b""
+        except GenError:
+            current = None
+        if current != wanted.encode("utf-8"):
             stale = True
+            shown = "" if current is None else current.decode("utf-8", "replace")
+            if current is None:
+                print(f"{path}: not a regular file", file=sys.stderr)
             sys.stdout.writelines(difflib.unified_diff(
-                current.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
+                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
     return 1 if stale else 0

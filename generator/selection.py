@@ -3,6 +3,7 @@ types and enum values those groups need."""
 
 import re
 
+from declarations import DeclarationError, check_type
 from registry import API_TITLES, GenError, applies, version_key
 
 
@@ -137,15 +138,29 @@ def required_enums(reg, sel):
 
 def required_types(reg, sel):
     """The definitions of the GL types the selection's commands and groups name, in registry
-    order."""
+    order; each must name only types defined before it."""
+    available = {n: t for n, api, t in reg.types if api in (None, sel.api)}
     wanted = set(t for g in sel.groups for t in group_requires(reg, sel, g, "type"))
     for c in sel.commands:
-        wanted.update(reg.commands[c][2])
-    texts = {n: t for n, api, t in reg.types if api in (None, sel.api)}
-    pending = [t for t in wanted if t in texts]
+        wanted.update(reg.signature(c, sel.api)[2])
+    wanted &= set(available)
+    uses = {}
+    pending = list(wanted)
     while pending:  # a type's definition may name other GL types
-        for dep in re.findall(r"\bGL\w+\b", texts[pending.pop()]):
-            if dep in texts and dep not in wanted:
+        name = pending.pop()
+        try:
+            uses[name] = check_type(name, available[name], available)
+        except DeclarationError as e:
+            raise GenError(f"the registry {reg.path} is malformed: {e}") from None
+        for dep in uses[name]:
+            if dep not in wanted:
                 wanted.add(dep)
                 pending.append(dep)
-    return [t for n, api, t in reg.types if n in wanted and api in (None, sel.api)]
+    order = [n for n, api, t in reg.types if n in wanted and api in (None, sel.api)]
+    place = {n: i for i, n in enumerate(order)}
+    for name in order:
+        for dep in uses[name]:
+            if place[dep] >= place[name]:
+                raise GenError(f"the registry {reg.path} is malformed: the definition of {name} "
+                               f"names {dep}, which it defines later")
+    return [available[n] for n in order]

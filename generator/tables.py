@@ -2,37 +2,27 @@
 into one string, the groups' places in it, and a hash table of the extensions' names. The
 template's code reads them back; the two must agree."""
 
+import os
+
 from registry import GenError
 
 NAME_START = "gl"  # the name a group's first name is compressed against
 LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits
 
 
-def shared_prefix(a, b):
-    n = 0
-    while n < len(a) and n < len(b) and a[n] == b[n]:
-        n += 1
-    return n
-
-
 def encode_names(names):
-    """A group's names as bytes: for each, how many bytes it shares with the one before (the
-    first with NAME_START), how many follow, and those."""
-    out = bytearray()
+    """A group's names, each as the line of a C string literal: how many bytes it shares with the
+    name before it (the first with NAME_START), how many follow, and those. The counts are
+    three-digit octal escapes, so that a digit after one cannot extend it. Also the bytes."""
+    lines, size = [], 0
     before = NAME_START
     for name in names:
-        shared = min(shared_prefix(before, name), 255)
-        rest = name[shared:].encode("ascii")
-        out += bytes((shared, len(rest))) + rest
+        shared = min(len(os.path.commonprefix((before, name))), 255)
+        rest = name[shared:]
+        lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}"')
+        size += 2 + len(rest)
         before = name
-    return bytes(out)
-
-
-def c_string(data):
-    """A C string literal of the bytes; the counts as three-digit octal escapes, so that a digit
-    after one cannot extend it."""
-    return '"' + "".join(chr(b) if 0x20 < b < 0x7F and chr(b) not in '"\\?' else f"\\{b:03o}"
-                         for b in data) + '"'
+    return lines, size
 
 
 def name_hash(name):
@@ -75,7 +65,14 @@ def slot_table(sel):
         raise GenError(f"{len(queries)} queries are more than one selection can make")
     if len(extensions) > LIMIT - 1:
         raise GenError(f"{len(extensions)} extensions are more than one selection can detect")
-    longest = max((len(c) for c in queries), default=0)
+    if not queries:
+        raise GenError("the selection loads no command")
+    flags = {}
+    for g in sel.groups:
+        if g.flag in flags:
+            raise GenError(f"{flags[g.flag]} and {g.name} would both be {g.flag}")
+        flags[g.flag] = g.name
+    longest = max(len(c) for c in queries)
     if longest > 255:
         raise GenError(f"a command name of {longest} bytes is longer than glload takes (255)")
 
@@ -83,14 +80,9 @@ def slot_table(sel):
     offset = first = 0
     for g in sel.groups:
         group_lines.append(f"{{{offset}, {first}, {len(g.commands)}}}, // {g.name}")
-        data = encode_names(g.commands)
-        # One literal a name keeps the lines short and the file readable.
-        at = 0
-        for name in g.commands:
-            size = 2 + data[at + 1]
-            name_lines.append(c_string(data[at:at + size]))
-            at += size
-        offset += len(data)
+        lines, size = encode_names(g.commands)
+        name_lines += lines
+        offset += size
         first += len(g.commands)
 
     starts, at = [], 0
@@ -106,7 +98,7 @@ def slot_table(sel):
         "groups": group_lines,
         "name_buffer": str(max(longest + 1, len(NAME_START) + 1)),
         "names_size": str(offset),
-        "extension_names": [c_string(name.encode("ascii") + b"\0") for name in extensions],
+        "extension_names": [f'"{name}\\000"' for name in extensions],
         "extension_at": numbers(starts),
         "extension_table": numbers(table),
         "extension_table_mask": str(len(table) - 1),
