@@ -1,9 +1,6 @@
 #include "frame_request.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-#define GLFW_EXPOSE_NATIVE_X11
-#include <GLFW/glfw3native.h>
+#include "x11_display.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -35,6 +32,13 @@ bool listed_as_supported(Display *display, Atom supported, Atom wanted) {
     if (data)
         XFree(data);
     return listed;
+}
+
+// Whether some client, a window manager, has the root's children's requests redirected to it.
+bool window_manager_runs(Display *display) {
+    XWindowAttributes root;
+    return XGetWindowAttributes(display, DefaultRootWindow(display), &root) &&
+           (root.all_event_masks & SubstructureRedirectMask);
 }
 
 struct Answer {
@@ -70,27 +74,22 @@ bool wait_for_answer(Display *display, Answer answer) {
 
 } // namespace
 
-int frame_request_answered(GLFWwindow *window) {
-#if defined(GLFW_PLATFORM_X11)
-    // Where GLFW picks its platform at run time, asking another one for X11 objects is an error.
-    if (glfwGetPlatform() != GLFW_PLATFORM_X11)
-        return 1;
-#endif
-    Display *display = glfwGetX11Display();
+FrameReport request_frame(GLFWwindow *window) {
+    Display *display = glfw_x11_display();
     if (!display)
-        return 1;
+        return FrameReport::readable;
     const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", True);
     const Atom frame_extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
     // An atom nobody has made yet is one no window manager lists.
     if (supported == None || request == None || frame_extents == None ||
         !listed_as_supported(display, supported, request))
-        return 1;
+        return window_manager_runs(display) ? FrameReport::not_offered : FrameReport::readable;
 
     const Window handle = glfwGetX11Window(window);
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, handle, &attributes))
-        return 1;
+        return FrameReport::readable;
     const long own_mask = attributes.your_event_mask;
     if (!(own_mask & PropertyChangeMask))
         XSelectInput(display, handle, own_mask | PropertyChangeMask);
@@ -107,7 +106,7 @@ int frame_request_answered(GLFWwindow *window) {
 
     if (!(own_mask & PropertyChangeMask))
         XSelectInput(display, handle, own_mask);
-    return answered ? 1 : 0;
+    return answered ? FrameReport::readable : FrameReport::unanswered;
 }
 
 } // namespace gridlet

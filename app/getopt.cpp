@@ -1,3 +1,5 @@
+// The option scanner; getopt.h says what it does and why the program has its own.
+
 #include "getopt.h"
 
 #include <cstring>

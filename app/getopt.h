@@ -1,5 +1,13 @@
 // The command-line option scanner, getopt's interface.
 //
+// The program has its own scanner instead of the C library's because the switches must read the
+// same on every C library, and the C libraries' scanners differ where it matters here: some
+// print a message of their own for a bad switch, some reorder argv to take switches after
+// operands, some change their behaviour by environment variables, and they differ in how a
+// rescan is started. This one never prints (the caller writes the usage text), never changes
+// argv, stops at the first operand, reads nothing but its arguments, and keeps its whole state
+// in the four variables below.
+//
 // The names live in namespace gridlet so that they never meet the C library's getopt and
 // its variables, whether or not <unistd.h> is included next to this header.
 #ifndef GRIDLET_GETOPT_H

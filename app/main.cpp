@@ -6,8 +6,10 @@
 
 #include <glload/gl_loader.h>
 #include "frame_request.h"
+#include "position_hints.h"
 #include "report.h"
 #include "switches.h"
+#include "window_show.h"
 
 #include <csignal>
 #include <cstdio>
@@ -69,26 +71,54 @@ GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
         gl_slot_glClearColor(grid_colors[i][0], grid_colors[i][1], grid_colors[i][2], 1.0f);
 
     // Each window is spaced by its own frame, read while it is hidden. Only a decorated
-    // window's frame is asked of the window manager; one that does not answer leaves the frame
-    // unknown, and the window is placed as if it had none.
+    // window's frame is asked of the window manager; one that does not report it leaves the
+    // frame unknown, and the window is placed as if it had none.
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
-    if (!switches.decorated || gridlet::frame_request_answered(window)) {
+    const gridlet::FrameReport report =
+        switches.decorated ? gridlet::request_frame(window) : gridlet::FrameReport::readable;
+    if (report == gridlet::FrameReport::readable) {
         glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
     } else {
+        const char *const why = report == gridlet::FrameReport::unanswered
+                                    ? "did not report the frame of \"%s\" in time"
+                                    : "does not report the frame of \"%s\" before it is shown";
+        char reason[128];
+        snprintf(reason, sizeof reason, why, grid_titles[i]);
         char description[256];
         snprintf(description, sizeof description,
-                 "The window manager did not report the frame of \"%s\" in time; it is placed "
-                 "as if it had none",
-                 grid_titles[i]);
+                 "The window manager %s; it is placed as if it had none", reason);
         gridlet::report_error(description);
     }
     const int x = grid_margin + (i & 1) * (grid_size + left + right);
     const int y = grid_margin + (i >> 1) * (grid_size + top + bottom);
     glfwSetWindowPos(window, x, y);
+    // So that a window manager that would have the user place it puts it there itself.
+    gridlet::mark_position_specified(window, x, y);
     return window;
+}
+
+// Shows a placed window. On X11 the program waits for the window manager itself, for at most
+// wait_ms, and a window manager that did not show one window in time is not waited for again.
+void show_window(GLFWwindow *window, int i, int &wait_ms) {
+    const gridlet::ShowReport report = gridlet::map_and_wait(window, wait_ms);
+    if (report == gridlet::ShowReport::not_x11) {
+        glfwShowWindow(window);
+    } else if (report == gridlet::ShowReport::shown) {
+        // What glfwShowWindow would have done for it once shown.
+        if (glfwGetWindowAttrib(window, GLFW_FOCUS_ON_SHOW))
+            glfwFocusWindow(window);
+    } else {
+        wait_ms = 0;
+        char description[256];
+        snprintf(description, sizeof description,
+                 "The window manager did not show \"%s\" in time; it may show it later, without "
+                 "the focus",
+                 grid_titles[i]);
+        gridlet::report_error(description);
+    }
 }
 
 // Redraws all four windows; returns 0 when any of them has been asked to close.
@@ -110,11 +140,12 @@ int redraw(GLFWwindow *const *windows) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const gridlet::Switches switches = gridlet::read_switches(argc, argv);
-
-    // A write to an X server that has gone away must fail as a write, so that Xlib reports the
-    // lost connection and ends the program, instead of SIGPIPE ending it without a word.
+    // A write to a closed pipe must fail as a write, so that the program says what was lost
+    // instead of SIGPIPE ending it without a word: the usage text on a pipe nobody reads is an
+    // error line and status 1, and an X server that has gone away is Xlib's report.
     signal(SIGPIPE, SIG_IGN);
+
+    const gridlet::Switches switches = gridlet::read_switches(argc, argv);
 
     // Installed first so that errors raised while GLFW initialises are shown too.
     glfwSetErrorCallback(on_error);
@@ -134,8 +165,9 @@ int main(int argc, char **argv) {
             exit(EXIT_FAILURE);
         }
     }
+    int show_wait_ms = gridlet::show_timeout_ms;
     for (int i = 0; i < grid_count; ++i)
-        glfwShowWindow(grid_windows[i]);
+        show_window(grid_windows[i], i, show_wait_ms);
 
     // Blocks between passes; the pass that sees a close request still ends with a wait.
     int running = 1;

@@ -1,5 +1,7 @@
 # glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE core|compatibility]
 #                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...])
+# glload_add_loader(<target> API glx|wgl|egl VERSION <M.m> GL <opengl loader target>
+#                   [EXTENSIONS <name>...] [ADD <group>:<command>...])
 #
 # Generates, at build time, a glload loader for that selection of OpenGL or OpenGL ES and builds
 # it as the static library <target>. Code linked with it includes <glload/gl_loader.h> (the
@@ -10,16 +12,32 @@
 # target's property GLLOAD_DIR names the directory of the generated files (headers under
 # include/).
 #
-# Needs Python 3 and the Khronos registry gl.xml: GLLOAD_REGISTRY, by default Debian's
-# khronos-api at /usr/share/khronos-api/gl.xml. Neither is looked for unless this is called.
+# The second form does the same for a window-system API: GLX (1.0 to 1.4), WGL (only its base,
+# 1.0; Windows only) or EGL (1.0 to 1.5), whose headers are <glload/glx_loader.h>, <glload/glx.h>
+# and <glload/glx_introspect.h> (wgl_, egl_ likewise), with glx_load and the flags glx_has_ and
+# slots glx_slot_ of the selection. Its headers include <glload/gl_loader.h> for the GL and query
+# types: GL names the OpenGL or OpenGL ES loader it is built with (glload::glload, or one of
+# glload_add_loader), which the target links.
+#
+# Needs Python 3 and the API's Khronos registry: GLLOAD_REGISTRY (gl.xml), GLLOAD_GLX_REGISTRY or
+# GLLOAD_WGL_REGISTRY, by default those of Debian's khronos-api in /usr/share/khronos-api/; and
+# GLLOAD_EGL_REGISTRY, by default the copy of egl.xml that comes with glload. Neither Python nor
+# a registry is looked for unless this is called.
 #
 # Whoever includes this file first sets two global properties: GLLOAD_GENERATOR, the path of
 # gen_glload.py, and GLLOAD_CORE, the folder of the loader's core (its manifest files.txt, the
-# core's sources and the templates), in the source tree as in an installed package.
+# core's sources and the templates), in the source tree as in an installed package. The EGL
+# registry is in registry/ beside the generator's folder.
 include_guard(GLOBAL)
 
 set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
     "The Khronos OpenGL registry (gl.xml) that glload_add_loader generates loaders from")
+set(GLLOAD_GLX_REGISTRY "/usr/share/khronos-api/glx.xml" CACHE FILEPATH
+    "The Khronos GLX registry (glx.xml) that glload_add_loader generates GLX loaders from")
+set(GLLOAD_WGL_REGISTRY "/usr/share/khronos-api/wgl.xml" CACHE FILEPATH
+    "The Khronos WGL registry (wgl.xml) that glload_add_loader generates WGL loaders from")
+set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
+    "The Khronos EGL registry (egl.xml) that glload_add_loader generates EGL loaders from; empty: glload's own copy")
 
 # Reads the manifest <core>/files.txt, the one list of the loader's files, into lists of paths
 # relative to <core>, set in the caller's scope:
@@ -29,13 +47,25 @@ set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
 #   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
 #                       Windows-only ones on Windows alone
 #   <prefix>_HEADERS    the public headers among the made files
+# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
 function(_glload_core_files core prefix)
-    file(STRINGS ${core}/files.txt lines REGEX "^[a-z]")
+    set(section "")
+    if(ARGC GREATER 2) # ARGV2 past the arguments given would be the caller's
+        set(section "${ARGV2}")
+    endif()
+    file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
     foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
         set(${kind} "")
     endforeach()
+    set(current "")
     foreach(line IN LISTS lines)
+        if(line MATCHES "^\\[([a-z]+)\\]")
+            set(current ${CMAKE_MATCH_1})
+            continue()
+        elseif(NOT current STREQUAL section)
+            continue()
+        endif()
         string(REGEX MATCHALL "[^ \t]+" fields "${line}")
         list(GET fields 0 kind)
         list(GET fields 1 path)
@@ -59,16 +89,36 @@ function(_glload_core_files core prefix)
 endfunction()
 
 function(glload_add_loader target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "API;VERSION;PROFILE" "EXTENSIONS;ADD")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...])")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
+    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...]), or API glx|wgl|egl VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
-    if(NOT arg_API MATCHES "^(gl|gles2)$" OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
-        message(FATAL_ERROR "glload_add_loader: API gl or gles2 and VERSION M.m are needed; ${usage}")
+    if(NOT arg_API MATCHES "^(gl|gles2|glx|wgl|egl)$" OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "glload_add_loader: an API and VERSION M.m are needed; ${usage}")
     endif()
     if(DEFINED arg_PROFILE AND NOT arg_PROFILE MATCHES "^(core|compatibility)$")
         message(FATAL_ERROR "glload_add_loader: PROFILE is core or compatibility, not '${arg_PROFILE}'")
+    endif()
+    # A window-system API's loader: its part of the manifest, its registry, the OpenGL loader
+    # whose header it includes, and the platform it builds for.
+    set(section "")
+    set(registry ${GLLOAD_REGISTRY})
+    if(arg_API MATCHES "^(glx|wgl|egl)$")
+        set(section ${arg_API})
+        string(TOUPPER ${arg_API} name)
+        set(registry ${GLLOAD_${name}_REGISTRY})
+        if(NOT arg_GL OR NOT TARGET ${arg_GL})
+            message(FATAL_ERROR "glload_add_loader: API ${arg_API} needs GL, the target of the "
+                "OpenGL loader it is built with (such as glload::glload), not '${arg_GL}'")
+        endif()
+        if(arg_API STREQUAL "wgl" AND NOT WIN32)
+            message(FATAL_ERROR "glload_add_loader: a WGL loader builds for Windows only")
+        elseif(arg_API STREQUAL "glx" AND WIN32)
+            message(FATAL_ERROR "glload_add_loader: a GLX loader does not build for Windows")
+        endif()
+    elseif(DEFINED arg_GL)
+        message(FATAL_ERROR "glload_add_loader: GL goes with API glx, wgl or egl only")
     endif()
     if(NOT CMAKE_CXX_COMPILER_LOADED)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
@@ -79,7 +129,17 @@ function(glload_add_loader target)
         message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
             "${generator}, ${core}")
     endif()
-    if(NOT EXISTS "${GLLOAD_REGISTRY}")
+    if(arg_API STREQUAL "egl" AND NOT registry)
+        cmake_path(GET generator PARENT_PATH registry)
+        cmake_path(APPEND registry .. registry egl.xml)
+        cmake_path(NORMAL_PATH registry)
+    endif()
+    if(NOT EXISTS "${registry}")
+        if(section)
+            message(FATAL_ERROR "glload_add_loader: no registry at '${registry}': set "
+                "GLLOAD_${name}_REGISTRY to a ${arg_API}.xml (Debian's khronos-api has glx.xml "
+                "and wgl.xml; glload comes with egl.xml)")
+        endif()
         message(FATAL_ERROR "glload_add_loader: no registry at '${GLLOAD_REGISTRY}': install "
             "Debian's khronos-api or set GLLOAD_REGISTRY to a gl.xml")
     endif()
@@ -90,7 +150,7 @@ function(glload_add_loader target)
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
     set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
-        --registry ${GLLOAD_REGISTRY} --core ${core} --out ${out})
+        --registry ${registry} --core ${core} --out ${out})
     if(DEFINED arg_PROFILE)
         list(APPEND command --profile ${arg_PROFILE})
     endif()
@@ -111,7 +171,7 @@ function(glload_add_loader target)
     endforeach()
 
     # The generator's modules, the core and its templates are inputs as much as the registry is.
-    _glload_core_files(${core} files)
+    _glload_core_files(${core} files ${section})
     cmake_path(GET generator PARENT_PATH generator_dir)
     file(GLOB generator_modules ${generator_dir}/*.py)
     set(inputs ${files_COPIED} ${files_TEMPLATES})
@@ -124,13 +184,16 @@ function(glload_add_loader target)
     list(FILTER headers INCLUDE REGEX "\\.h$")
     add_custom_command(OUTPUT ${outputs}
         COMMAND ${command}
-        DEPENDS ${generator_modules} ${core}/files.txt ${inputs} ${GLLOAD_REGISTRY}
+        DEPENDS ${generator_modules} ${core}/files.txt ${inputs} ${registry}
         COMMENT "Generating the glload loader ${target}: ${what}"
         VERBATIM)
 
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${out}/include>)
     target_compile_features(${target} PRIVATE cxx_std_17)
+    if(section)
+        target_link_libraries(${target} PUBLIC ${arg_GL})
+    endif()
     # Position-independent so that it can go into a shared library too; hidden, so that the
     # loaders reach the slots directly.
     set_target_properties(${target} PROPERTIES

@@ -40,10 +40,18 @@ set(glload_core_dir "${glload_cmake_dir}/core")
 file(GLOB glload_generator_modules ${glload_top}/generator/*.py)
 install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
 install(FILES ${glload_source_dir}/files.txt DESTINATION ${glload_core_dir})
-foreach(file IN LISTS glload_files_COPIED glload_files_TEMPLATES)
+set(glload_core_inputs ${glload_files_COPIED} ${glload_files_TEMPLATES})
+# The window-system APIs' parts of the core, and the EGL registry that Debian does not package.
+foreach(section glx wgl egl)
+    _glload_core_files(${glload_source_dir} glload_${section} ${section})
+    list(APPEND glload_core_inputs ${glload_${section}_COPIED} ${glload_${section}_TEMPLATES})
+endforeach()
+list(REMOVE_DUPLICATES glload_core_inputs)
+foreach(file IN LISTS glload_core_inputs)
     cmake_path(GET file PARENT_PATH folder)
     install(FILES ${glload_source_dir}/${file} DESTINATION ${glload_core_dir}/${folder})
 endforeach()
+install(FILES ${glload_top}/registry/egl.xml DESTINATION ${glload_cmake_dir}/registry)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/glloadConfig.cmake.in
@@ -58,15 +66,10 @@ install(FILES
     ${CMAKE_CURRENT_LIST_DIR}/glloadAddLoader.cmake
     DESTINATION ${glload_cmake_dir})
 
-# pkg-config: paths relative to ${pcfiledir} keep the file right for any --prefix given to
-# cmake --install; an absolute directory setting is written as it stands.
-if(IS_ABSOLUTE "${glload_pc_dir}")
-    set(GLLOAD_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-else()
-    file(RELATIVE_PATH glload_pc_up "/${glload_pc_dir}" "/")
-    string(REGEX REPLACE "/$" "" glload_pc_up "${glload_pc_up}")
-    set(GLLOAD_PC_PREFIX "\${pcfiledir}/${glload_pc_up}")
-endif()
+# pkg-config: the prefix is the one the tree is installed to (cmake --install --prefix, or the
+# configured one), written in full as the file is installed, so that its paths are normalised and
+# pkg-config can drop system directories such as /usr/include. Until then it is a placeholder.
+set(GLLOAD_PC_PREFIX "@GLLOAD_PC_PREFIX@")
 foreach(kind LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
         set(GLLOAD_PC_${kind} "${CMAKE_INSTALL_${kind}}")
@@ -79,6 +82,12 @@ set(GLLOAD_PC_DEFINES "")
 if(BUILD_SHARED_LIBS)
     set(GLLOAD_PC_DEFINES " -DGLLOAD_SHARED")
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/glload.pc.in ${glload_package_build_dir}/glload.pc
+configure_file(${CMAKE_CURRENT_LIST_DIR}/glload.pc.in ${glload_package_build_dir}/glload.pc.in
     @ONLY)
+install(CODE "
+    set(GLLOAD_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    cmake_path(NORMAL_PATH GLLOAD_PC_PREFIX)
+    string(REGEX REPLACE \"(.)/$\" \"\\\\1\" GLLOAD_PC_PREFIX \"\${GLLOAD_PC_PREFIX}\")
+    configure_file(\"${glload_package_build_dir}/glload.pc.in\"
+        \"${glload_package_build_dir}/glload.pc\" @ONLY)")
 install(FILES ${glload_package_build_dir}/glload.pc DESTINATION ${glload_pc_dir})

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes a glload loader for a selection of OpenGL or OpenGL ES from the Khronos registry.
+"""Writes a glload loader for a selection of OpenGL, OpenGL ES or a window-system API (GLX, WGL,
+EGL) from the Khronos registry.
 
-    gen_glload.py --api gl|gles2 --version M.m [--profile core|compatibility]
+    gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...]
-                  --core DIR --out DIR [--registry gl.xml] [--check]
+                  --core DIR --out DIR [--registry FILE] [--check]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. The selection's folder (--out) gets a copy of the core and the filled
@@ -14,11 +15,18 @@ templates, and a C++ compiler needs nothing else to build it:
     DIR/gl_wgl.cpp                                          and, for Windows, the WGL query
 
 When --out is the core's own folder, as for the loader glload builds itself, nothing is copied.
+A window-system API's selection takes its part of the manifest: for GLX, include/glload/glx.h,
+glx_loader.h, glx_introspect.h and the sources glx_*.cpp (likewise wgl_ and egl_); it is built
+beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include.
+
+The registry is the API's own: gl.xml (gl, gles2), glx.xml or wgl.xml, by default from Debian's
+khronos-api in /usr/share/khronos-api, and egl.xml, by default the copy in registry/ beside the
+generator's folder.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
 follow in the order given, each with what the registry requires for that API. OpenGL defaults to
-the compatibility profile. Each --add loads one more command with a group of the selection
+the compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each --add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
 
@@ -43,9 +51,9 @@ sys.dont_write_bytecode = True
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
-from registry import API_TITLES, GenError, Registry, read_regular_file  # noqa: E402
+from apis import APIS  # noqa: E402
+from registry import GenError, Registry, read_regular_file  # noqa: E402
 
-DEFAULT_REGISTRY = "/usr/share/khronos-api/gl.xml"
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
 
@@ -90,7 +98,7 @@ def one_line(text):
 
 def addition(text):
     group, _, command = text.partition(":")
-    if not re.fullmatch(r"\d+\.\d+|GL_\w+", group) or not re.fullmatch(r"gl\w+", command):
+    if not re.fullmatch(r"\d+\.\d+|[A-Z]+_\w+", group) or not re.fullmatch(r"\w+", command):
         raise argparse.ArgumentTypeError(f"takes GROUP:COMMAND, such as GL_KHR_debug:glGetPointerv, "
                                          f"not {text!r}")
     return group, command
@@ -98,14 +106,14 @@ def addition(text):
 
 def parse_args(argv):
     ap = Parser(description=__doc__.splitlines()[0])
-    ap.add_argument("--api", choices=sorted(API_TITLES))
+    ap.add_argument("--api", choices=sorted(APIS))
     ap.add_argument("--version", dest="gl_version", metavar="M.m")
     ap.add_argument("--profile", choices=["core", "compatibility"])
     ap.add_argument("--extensions", default="", help="comma-separated, in load order")
     ap.add_argument("--add", action="append", default=[], type=addition, metavar="GROUP:COMMAND")
     ap.add_argument("--core", metavar="DIR", help="the loader's core: manifest, sources, templates")
     ap.add_argument("--out", metavar="DIR")
-    ap.add_argument("--registry", default=DEFAULT_REGISTRY)
+    ap.add_argument("--registry", help="the API's registry; by default as above")
     ap.add_argument("--check", action="store_true", help="compare the files in --out instead of writing")
     args = ap.parse_args(expand_argument_files(argv))
     missing = [f"--{a}" for a in ("api", "version", "core", "out")
@@ -115,6 +123,9 @@ def parse_args(argv):
         raise GenError(f"{listed} {'are' if len(missing) > 1 else 'is'} needed")
     if not re.fullmatch(r"\d+\.\d+", args.gl_version):
         raise GenError(f"--version must be M.m, not {args.gl_version!r}")
+    args.api = APIS[args.api]
+    if args.registry is None:
+        args.registry = args.api.default_registry
     return args
 
 
@@ -125,8 +136,8 @@ def main(argv=None):
         if args.check and not os.path.exists(args.registry):
             print(f"registry {args.registry} not found", file=sys.stderr)
             return SKIP
-        core = output.Core(args.core)
-        reg = Registry(args.registry)
+        core = output.Core(args.core, args.api.section)
+        reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
         sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
         files = output.generate(reg, sel, core)

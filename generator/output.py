@@ -24,29 +24,39 @@ MAX_CORE_FILE_BYTES = 16 << 20
 
 
 class Core:
-    """The loader's core folder as its manifest lists it."""
+    """The loader's core folder as its manifest lists it: the lines of one section, OpenGL's
+    (before the first section line, "[name]") or a window-system API's."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, section=None):
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
         path = os.path.join(folder, MANIFEST)
+        current = None
         for number, line in enumerate(read(path).splitlines(), 1):
             fields = line.split()
             if not fields or fields[0].startswith("#"):
                 continue
-            if fields[0] in ("core", "windows") and len(fields) == 2:
-                self.copied.append(fields[1])
-            elif fields[0] == "template" and len(fields) == 3:
-                self.templates.append((fields[1], fields[2]))
-            else:
+            if re.fullmatch(r"\[\w+\]", fields[0]) and len(fields) == 1:
+                current = fields[0][1:-1]
+                continue
+            if not (fields[0] in ("core", "windows") and len(fields) == 2
+                    or fields[0] == "template" and len(fields) == 3):
                 raise GenError(f"{path}:{number}: expected core, windows or template and its "
-                               f"paths, got {line.strip()!r}")
+                               f"paths, or [section], got {line.strip()!r}")
             # Every path stays inside the core and inside the selection's folder.
             for relative in fields[1:]:
                 parts = relative.replace("\\", "/").split("/")
                 if os.path.isabs(relative) or ".." in parts or "" in parts or "." in parts:
                     raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
+            if current != section:
+                continue
+            if fields[0] == "template":
+                self.templates.append((fields[1], fields[2]))
+            else:
+                self.copied.append(fields[1])
+        if not self.templates:
+            raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
@@ -89,7 +99,7 @@ def notes(reg, sel, template):
         f"Selection: {sel.summary},",
         f"  {sel.origin}.",
         f"Registry: {reg.describe()}.",
-        "glload is under the zlib licence (LICENSE). Declarations and values derived from gl.xml: "
+        f"glload is under the zlib licence (LICENSE). Declarations and values derived from {reg.name}: "
         f"Copyright {reg.copyright.removeprefix('Copyright ')} SPDX-License-Identifier: Apache-2.0.",
     ]
 
@@ -114,13 +124,13 @@ def check_core_calls(reg, sel, commands):
             if needed:
                 raise GenError(f"the selection has no {name}, which glload's core calls")
             continue
-        have_ret, have_params, _ = reg.signature(name, sel.api)
+        have_ret, have_params, _ = reg.signature(name, sel.api.name)
         # Each parameter without its name, which is its last word.
         if normal(have_ret) != normal(ret) or [normal(p)[:-1] for p in have_params] != [
                 normal(p) for p in params]:
             raise GenError(f"the registry {reg.path} declares {name} otherwise than glload's core "
                            "calls it")
-    texts = {n: t for n, api, t in reg.types if api in (None, sel.api)}
+    texts = {n: t for n, api, t, _ in reg.types if api in (None, sel.api.name)}
     for name in CORE_TYPES:
         m = INTEGER_TYPEDEF.fullmatch(texts.get(name, "").strip())
         if not m or m.group(1) != name:
@@ -140,47 +150,89 @@ def values(reg, sel):
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
     versions = [g for g in sel.groups if not g.is_extension]
     extensions = [g for g in sel.groups if g.is_extension]
+    flags = {}
+    for g in sel.groups:
+        if g.is_extension and not g.name.startswith(sel.api.extension_prefix):
+            raise GenError(f"{g.name} is not an extension of {sel.api.title}: its name does not "
+                           f"begin with {sel.api.extension_prefix}")
+        if g.flag in flags:
+            raise GenError(f"{flags[g.flag]} and {g.name} would both be {g.flag}")
+        flags[g.flag] = g.name
     index = {c: i for i, c in enumerate(commands)}
     signatures = {}
     for c in commands:
-        ret, params, _ = reg.signature(c, sel.api)
+        ret, params, _ = reg.signature(c, sel.api.name)
         signatures[c] = (ret, ", ".join(params) or "void")
     types = required_types(reg, sel)
-    check_core_calls(reg, sel, set(commands))
-    return {
+    slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
+    api = sel.api.interface  # GLLOAD_API
+    usual = commands if sel.api.usual_names_for_versions else \
+        sorted({c for g in extensions for c in g.commands})
+    return dict(api_values(reg, sel, index), **{
         # gl_loader.h
-        "flags": [f"GLLOAD_API extern int {g.flag};" for g in sel.groups],
+        "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": types,
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"GLLOAD_API void {g.loader}(GlUserProcQuery query, void *user);"
+        "group_loaders": [f"{api} void {g.loader}(GlUserProcQuery query, void *user);"
                           for g in sel.groups],
-        "slots": [f"GLLOAD_API extern GlProc_{c} gl_slot_{c};" for c in commands],
+        "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
         # gl.h
-        "usual_names": [f"#define {c} gl_slot_{c}" for c in commands],
+        "usual_names": [f"#define {c} {slot}{c}" for c in usual],
         # gl_introspect.h
         "group_count": str(len(sel.groups)),
         "command_count": str(len(commands)),
         # gl_slots.cpp
         "flag_definitions": [f"int {g.flag};" for g in sel.groups],
-        "slot_definitions": [f"GlProc_{c} gl_slot_{c};" for c in commands],
-        "group_loader_definitions": [
-            f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, query, user); }}"
-            for i, g in enumerate(sel.groups)],
+        "slot_definitions": [f"GlProc_{c} {slot}{c};" for c in commands],
         "version_count": str(len(versions)),
-        "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
         "extension_count": str(len(extensions)),
-        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
-        **tables.slot_table(sel),
         # gl_introspect.cpp
         "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         "group_entries": [f'{{"{g.name}", {g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}, '
                           f"{len(g.commands)}, {command_list_name(g)}}},"
                           for g in sel.groups],
-        "slot_addresses": [f"&gl_slot_{c}," for c in commands],
+        "slot_addresses": [f"&{slot}{c}," for c in commands],
+    })
+
+
+def api_values(reg, sel, index):
+    """What only the templates of the selection's API use."""
+    versions = [g for g in sel.groups if not g.is_extension]
+    if sel.api.section is None:  # OpenGL and OpenGL ES: the core walks tables (tables.py)
+        check_core_calls(reg, sel, index)
+        return {
+            "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+            "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
+            "group_loader_definitions": [
+                f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
+                "query, user); }" for i, g in enumerate(sel.groups)],
+            **tables.slot_table(sel),
+        }
+    # A window-system API's templates are written once for all of them: its names and title. Its
+    # core walks the groups, each with its flag and its loader, one query a line.
+    return {
+        "api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
+        "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
+                           for g in versions],
+        "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},'
+                             for g in sel.groups if g.is_extension],
+        "group_loader_definitions": [line for i, g in enumerate(sel.groups)
+                                     for line in [""] * (i > 0) + group_loader(g)],
     }
+
+
+def group_loader(group):
+    """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
+    lines = [f"void {group.loader}(GlUserProcQuery query, void *user) {{",
+             f"    if (!{group.flag})", "        return;"]
+    lines += [f'    {group.api.names}slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
+              for c in group.commands]
+    if not group.commands:
+        lines += ["    (void)query;", "    (void)user;"]
+    return lines + ["}"]
 
 
 def command_list_name(group):

@@ -1,11 +1,17 @@
-"""Reading the Khronos registry gl.xml: its types, enums, commands, features and extensions.
+"""Reading a Khronos registry (gl.xml, glx.xml, wgl.xml, egl.xml): its types, enums, commands,
+features and extensions.
 
 A registry the generator cannot make compiling headers from is turned away, as a GenError with
 one line saying why: a file that is not a regular one (a FIFO, a device or a directory is not
 read at all), XML that is not a registry, an element without the name or value it needs, a name
 that is not one C can use, a command, enum, type, feature or extension defined twice, a
-reference to one the registry does not define, an enum value that is not an integer. The C
-declarations a selection writes out are checked when it is made (declarations.py)."""
+reference to one the registry does not define, an enum value that is not an integer (or, in a
+window-system API's registry, a string or a cast of one). The declarations a selection writes
+out are checked when it is made (declarations.py): every type a command names must be one the
+registry defines; gl.xml's type definitions, which glload's own headers carry, must moreover be
+of the part of C that gl.xml uses, and name only types defined before them. A window-system
+API's types are the platform's own or defined with its headers' help (X11, <windows.h>, EGL's
+platform header), which only a compiler for that platform can check."""
 
 import hashlib
 import os
@@ -35,19 +41,35 @@ KHRONOS_TYPES = {
     "khronos_ssize_t": "ptrdiff_t",
     "khronos_int64_t": "int64_t",
     "khronos_uint64_t": "uint64_t",
+    "khronos_utime_nanoseconds_t": "uint64_t",
+    "khronos_stime_nanoseconds_t": "int64_t",
 }
 KHRONOS_NAME = re.compile(r"\bkhronos_\w+\b")
 
-API_TITLES = {"gl": "OpenGL", "gles2": "OpenGL ES"}
+# Types whose definition is an include of the platform's integer types, which glload's headers
+# take from <stdint.h> instead.
+REPLACED_TYPES = {"khrplatform", "inttypes"}
 
 # The names glload writes: a command becomes gl_slot_<name> and GlProc_<name>, an extension
-# GL_<suffix> the flag gl_has_<suffix>, an enum a macro, a type a typedef name.
-COMMAND_NAME = re.compile(r"gl[A-Z0-9][A-Za-z0-9_]*")
-ENUM_NAME = re.compile(r"GL_[A-Za-z0-9_]+")
-TYPE_NAME = re.compile(r"GL(?!LOAD)[A-Za-z0-9][A-Za-z0-9_]*|struct [A-Za-z_][A-Za-z0-9_]*")
-EXTENSION_NAME = re.compile(r"GL_[A-Za-z0-9][A-Za-z0-9_]*")
+# GL_<suffix> the flag gl_has_<suffix>, an enum a macro, a type a typedef name. gl.xml's names
+# follow its own rules; a window-system registry's may be any C names (WGL's base has
+# ChoosePixelFormat, EGL's types wl_display).
+IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
+GL_NAMES = {
+    "command": re.compile(r"gl[A-Z0-9][A-Za-z0-9_]*"),
+    "enum": re.compile(r"GL_[A-Za-z0-9_]+"),
+    "type": re.compile(r"GL(?!LOAD)[A-Za-z0-9][A-Za-z0-9_]*|struct " + IDENTIFIER),
+}
+ANY_NAMES = {
+    "command": re.compile(IDENTIFIER),
+    "enum": re.compile(IDENTIFIER),
+    "type": re.compile(IDENTIFIER + "|struct " + IDENTIFIER),
+}
 FEATURE_NUMBER = re.compile(r"(0|[1-9][0-9]{0,3})\.(0|[1-9][0-9]{0,3})")
 ENUM_VALUE = re.compile(r"-?(0[xX][0-9A-Fa-f]{1,16}|0|[1-9][0-9]{0,19})")
+# What a window-system registry's enums may also be: a string, or a cast of an integer to one of
+# its types, as EGL's EGL_CAST(EGLint,-1).
+OTHER_ENUM_VALUE = re.compile(r'"[ !#-\[\]-~]*"|[A-Z_]+\(' + IDENTIFIER + r",-?[0-9]{1,20}\)")
 ENUM_SUFFIXES = {None: "", "u": "u", "ull": "ull"}
 # Macros glload's own headers define, which no enum of the registry may take.
 RESERVED_ENUMS = {"GL_LOADER_GROUP_COUNT", "GL_LOADER_COMMAND_COUNT"}
@@ -125,11 +147,11 @@ def only_child(elem, tag, what):
 class Command:
     """One <command>: its name now, its C signature when a selection asks for it."""
 
-    def __init__(self, elem):
+    def __init__(self, elem, pattern):
         self.elem = elem
         self.proto = only_child(elem, "proto", "a <command>")
         self.name = (only_child(self.proto, "name", "a <proto>").text or "").strip()
-        if not COMMAND_NAME.fullmatch(self.name):
+        if not pattern.fullmatch(self.name):
             raise Malformed(f"a command is named '{self.name}', which glload cannot write")
         self._signature = None
 
@@ -174,8 +196,13 @@ def text_before_name(proto):
 
 
 class Registry:
-    def __init__(self, path):
+    def __init__(self, path, api):
         self.path = path
+        self.name = api.registry_name  # the kind of registry, whatever the file is called
+        # gl.xml's types go into glload's own headers, which every platform compiles.
+        self.strict = api.section is None
+        self.names = GL_NAMES if self.strict else ANY_NAMES
+        self.extension_name = re.compile(IDENTIFIER)
         try:
             data = read_regular_file(path, MAX_REGISTRY_BYTES)
         except GenError as e:
@@ -185,26 +212,26 @@ class Registry:
         except ET.ParseError as e:
             raise GenError(f"cannot read the registry {path}: {e}") from None
         if root.tag != "registry":
-            raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry")
+            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
         for part in ("types", "commands", "extensions"):
             if len(root.findall(part)) != 1:
-                raise GenError(f"cannot read the registry {path}: it is not an OpenGL registry "
+                raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
                                f"(it has {len(root.findall(part))} <{part}>)")
         try:
-            self._read(root)
+            self._read(root, data)
         except Malformed as e:
             raise GenError(f"the registry {path} is malformed: {e}") from None
         self.sha256 = hashlib.sha256(data).hexdigest()
 
-    def _read(self, root):
-        comment = root.findtext("comment") or ""
-        m = re.search(r"Copyright [^\n]*", comment)
+    def _read(self, root, data):
+        # gl.xml, glx.xml and wgl.xml say it in their <comment>, egl.xml in an XML comment.
+        m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
         self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
         # It goes into comments of C and C++: one line that cannot end one or continue it.
         if "*/" in self.copyright or "\\" in self.copyright or not self.copyright.isprintable():
             raise Malformed("its copyright line cannot be written in a comment")
 
-        self.types = []  # (name, api, text) in registry order
+        self.types = []  # (name, api, text, the type it requires or None) in registry order
         self._type_names = {}
         self._declarations = {}  # api -> {declaration text found good: the types it names}
         seen = set()
@@ -214,26 +241,28 @@ class Registry:
             name = t.get("name")
             if name is None:
                 name = (only_child(t, "name", "a <type> without a name attribute").text or "").strip()
-            if name == "khrplatform":
+            if name in REPLACED_TYPES:
                 continue
-            if not TYPE_NAME.fullmatch(name):
+            if not self.names["type"].fullmatch(name):
                 raise Malformed(f"a type is named '{name}', which glload cannot write")
             api = t.get("api")
             if (name, api) in seen:
                 raise Malformed(f"the type {name} is defined twice")
             seen.add((name, api))
-            self.types.append((name, api, inner_text(t)))
+            self.types.append((name, api, inner_text(t), t.get("requires")))
         self._check_overlap(seen, "type")
 
         self.enums = []  # (name, api, value) in registry order
         seen = set()
         for block in root.findall("enums"):
             for e in block.findall("enum"):
-                name = named(e, "an <enums> block", ENUM_NAME)
+                name = named(e, "an <enums> block", self.names["enum"])
                 value = e.get("value")
                 if value is None:
                     raise Malformed(f"the enum {name} has no value")
-                if not ENUM_VALUE.fullmatch(value) or not -(1 << 63) <= int(value, 0) < (1 << 64):
+                if not self.strict and OTHER_ENUM_VALUE.fullmatch(value):
+                    pass
+                elif not ENUM_VALUE.fullmatch(value) or not -(1 << 63) <= int(value, 0) < (1 << 64):
                     raise Malformed(f"the enum {name} has the value '{value}', not an integer of "
                                     "64 bits")
                 if e.get("type") not in ENUM_SUFFIXES:
@@ -252,12 +281,12 @@ class Registry:
         for c in root.find("commands"):
             if c.tag != "command":
                 continue
-            command = Command(c)
+            command = Command(c, self.names["command"])
             if command.name in self.commands:
                 raise Malformed(f"the command {command.name} is defined twice")
             self.commands[command.name] = command
 
-        type_names = {n for n, _, _ in self.types}
+        type_names = {n for n, _, _, _ in self.types} | REPLACED_TYPES
         self.features = {}  # api -> {number: element}
         for f in root.findall("feature"):
             api, number = f.get("api"), f.get("number")
@@ -273,7 +302,7 @@ class Registry:
         for e in root.find("extensions"):
             if e.tag != "extension":
                 continue
-            name = named(e, "<extensions>", EXTENSION_NAME)
+            name = named(e, "<extensions>", self.extension_name)
             if name in self.extensions:
                 raise Malformed(f"the extension {name} is defined twice")
             self.extensions[name] = e
@@ -298,13 +327,13 @@ class Registry:
                 if name is None:
                     raise Malformed(f"a <{item.tag}> in {owner} has no name")
                 known = {"command": self.commands, "enum": enum_names, "type": type_names}[item.tag]
-                if name not in known and name != "khrplatform":
+                if name not in known:
                     raise Malformed(f"{owner} names the {item.tag} '{name}', which it does not define")
 
     def type_names(self, api):
         """The names of the types the registry defines for the API."""
         if api not in self._type_names:
-            self._type_names[api] = {n for n, a, _ in self.types if a in (None, api)}
+            self._type_names[api] = {n for n, a, _, _ in self.types if a in (None, api)}
         return self._type_names[api]
 
     def signature(self, command, api):
@@ -318,4 +347,4 @@ class Registry:
     def describe(self):
         """Which registry this is, by its content alone, so that any byte-identical copy makes the
         same files."""
-        return f"gl.xml with SHA-256 {self.sha256}"
+        return f"{self.name} with SHA-256 {self.sha256}"

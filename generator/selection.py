@@ -4,17 +4,18 @@ types and enum values those groups need."""
 import re
 
 from declarations import DeclarationError, check_type
-from registry import API_TITLES, GenError, applies, version_key
+from registry import GenError, applies, version_key
 
 
 class Group:
-    def __init__(self, name, commands=()):
+    def __init__(self, name, api, commands=()):
         self.name = name  # "1.0" or "GL_ARB_multisample"
+        self.api = api
         self.commands = sorted(set(commands))  # loaded in byte order
 
     @property
     def is_extension(self):
-        return self.name.startswith("GL_")
+        return not re.fullmatch(r"\d+\.\d+", self.name)
 
     @property
     def version(self):
@@ -22,23 +23,25 @@ class Group:
 
     @property
     def suffix(self):  # 1_0, ARB_multisample
-        return self.name[3:] if self.is_extension else self.name.replace(".", "_")
+        if self.is_extension:
+            return self.name[len(self.api.extension_prefix):]
+        return self.name.replace(".", "_")
 
     @property
     def flag(self):
-        return "gl_has_" + self.suffix
+        return self.api.names + "has_" + self.suffix
 
     @property
     def loader(self):
-        return "gl_load_group_" + self.suffix
+        return self.api.names + "load_group_" + self.suffix
 
 
 class Selection:
     """Groups in load order, with what the registry filters need to know about them."""
 
     def __init__(self, api, profile, groups, summary, origin, removed):
-        self.api = api
-        self.profile = profile  # None for OpenGL ES
+        self.api = api  # its description in apis.APIS
+        self.profile = profile  # None for an API without profiles
         self.groups = groups
         self.summary = summary  # one line saying what the selection holds
         self.origin = origin  # the generator's arguments that make it
@@ -52,15 +55,16 @@ class Selection:
 
 def compute(reg, api, version, profile, extensions, additions):
     """The groups of a selection computed from the registry; raises GenError for a bad one.
-    additions are (group name, command) pairs: commands a group loads beyond the registry's."""
-    title = API_TITLES[api]
-    features = reg.features.get(api, {})
+    additions are (group name, command) pairs: commands a group loads beyond the registry's. api
+    is the API's description in apis.APIS."""
+    title = api.title
+    features = reg.features.get(api.name, {})
     if version not in features:
         known = ", ".join(sorted(features, key=version_key))
         raise GenError(f"{title} has no version {version} in {reg.path} (it has {known})")
-    if api == "gles2" and profile is not None:
+    if not api.profiles and profile is not None:
         raise GenError("--profile applies to --api gl only")
-    if api == "gl" and profile is None:
+    if api.profiles and profile is None:
         profile = "compatibility"
     if profile == "core" and version_key(version) < (3, 2):
         raise GenError(f"the core profile starts with OpenGL 3.2, not {version}")
@@ -71,31 +75,33 @@ def compute(reg, api, version, profile, extensions, additions):
     removed = {}  # command or enum name -> the latest version that removes it
     for n in numbers:
         for rem in features[n].findall("remove"):
-            if applies(rem, api, profile):
+            if applies(rem, api.name, profile):
                 for item in rem:
                     removed[item.get("name")] = version_key(n)
 
-    token = "glcore" if profile == "core" else api
+    token = "glcore" if profile == "core" else api.name
     for i, name in enumerate(extensions):
         if name in extensions[:i]:
             raise GenError(f"{name} is given twice")
         ext = reg.extensions.get(name)
         if ext is None:
-            raise GenError(f"{name} is not an extension in {reg.path}")
+            hint = "" if name.startswith(api.extension_prefix) else \
+                f" ({title}'s begin with {api.extension_prefix})"
+            raise GenError(f"{name} is not an extension in {reg.path}{hint}")
         if token not in ext.get("supported", "").split("|"):
             where = f"{title} core profile" if token == "glcore" else title
             raise GenError(f"{name} is not an extension of {where} in {reg.path} "
                            f"(it is for {ext.get('supported')})")
 
-    profile_text = f" {profile} profile" if api == "gl" else ""
+    profile_text = f" {profile} profile" if api.profiles else ""
     summary = f"{title} {version}{profile_text}"
     summary += f" with {', '.join(extensions)}" if extensions else ", no extension"
-    args = f"--api {api} --version {version}" + (f" --profile {profile}" if api == "gl" else "")
+    args = f"--api {api.name} --version {version}" + (f" --profile {profile}" if api.profiles else "")
     if extensions:
         args += " --extensions " + ",".join(extensions)
     args += "".join(f" --add {group}:{command}" for group, command in additions)
     sel = Selection(api, profile, [], summary, "made by gen_glload.py " + args, removed)
-    sel.groups = [Group(n) for n in numbers] + [Group(e) for e in extensions]
+    sel.groups = [Group(n, api) for n in numbers] + [Group(e, api) for e in extensions]
     for g in sel.groups:
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))
     add_commands(reg, sel, additions)
@@ -119,48 +125,57 @@ def add_commands(reg, sel, additions):
 def group_requires(reg, sel, group, tag):
     """Names of the <tag> elements that the group's feature or extension requires, less what a
     core profile removes from a version group."""
-    source = reg.extensions[group.name] if group.is_extension else reg.features[sel.api][group.name]
-    names = [e.get("name") for req in source.findall("require") if applies(req, sel.api, sel.profile)
+    source = reg.extensions[group.name] if group.is_extension else reg.features[sel.api.name][group.name]
+    names = [e.get("name") for req in source.findall("require")
+             if applies(req, sel.api.name, sel.profile)
              for e in req.findall(tag)]
     if not group.is_extension:
         names = [n for n in names if n not in sel.removed or sel.removed[n] < group.version]
-    return names
+    return [n for n in names if n not in sel.api.misdeclared]
 
 
 def required_enums(reg, sel):
     names = dict.fromkeys(n for g in sel.groups for n in group_requires(reg, sel, g, "enum"))
     values = {}
     for name, api, value in reg.enums:
-        if api in (None, sel.api):
+        if api in (None, sel.api.name):
             values.setdefault(name, value)
     return [(n, values[n]) for n in names if n in values]
 
 
 def required_types(reg, sel):
-    """The definitions of the GL types the selection's commands and groups name, in registry
-    order; each must name only types defined before it."""
-    available = {n: t for n, api, t in reg.types if api in (None, sel.api)}
+    """The definitions of the registry's types that the selection's commands and groups name, in
+    registry order. A type the registry names without defining it (a placeholder for GL's, X's
+    or Windows' own) has none here. gl.xml's definitions must each name only types it defines
+    before them."""
+    api = sel.api.name
+    types = {n: (t, requires) for n, a, t, requires in reg.types if a in (None, api)}
     wanted = set(t for g in sel.groups for t in group_requires(reg, sel, g, "type"))
     for c in sel.commands:
-        wanted.update(reg.signature(c, sel.api)[2])
-    wanted &= set(available)
+        wanted.update(reg.signature(c, api)[2])
+    wanted &= set(types)
     uses = {}
     pending = list(wanted)
-    while pending:  # a type's definition may name other GL types
+    while pending:  # a type's definition may name other types, or require one
         name = pending.pop()
-        try:
-            uses[name] = check_type(name, available[name], available)
-        except DeclarationError as e:
-            raise GenError(f"the registry {reg.path} is malformed: {e}") from None
-        for dep in uses[name]:
-            if dep not in wanted:
+        text, requires = types[name]
+        if reg.strict:
+            try:
+                uses[name] = check_type(name, text, types)
+            except DeclarationError as e:
+                raise GenError(f"the registry {reg.path} is malformed: {e}") from None
+        for dep in uses[name] if reg.strict else re.findall(r"\b\w+\b", text):
+            if dep in types and dep not in wanted:
                 wanted.add(dep)
                 pending.append(dep)
-    order = [n for n, api, t in reg.types if n in wanted and api in (None, sel.api)]
+        if requires in types and requires not in wanted:
+            wanted.add(requires)
+            pending.append(requires)
+    order = [n for n, a, _, _ in reg.types if n in wanted and a in (None, api)]
     place = {n: i for i, n in enumerate(order)}
     for name in order:
-        for dep in uses[name]:
+        for dep in uses.get(name, []):
             if place[dep] >= place[name]:
                 raise GenError(f"the registry {reg.path} is malformed: the definition of {name} "
                                f"names {dep}, which it defines later")
-    return [available[n] for n in order]
+    return [types[n][0] for n in order if types[n][0].strip()]

@@ -67,11 +67,6 @@ def slot_table(sel):
         raise GenError(f"{len(extensions)} extensions are more than one selection can detect")
     if not queries:
         raise GenError("the selection loads no command")
-    flags = {}
-    for g in sel.groups:
-        if g.flag in flags:
-            raise GenError(f"{flags[g.flag]} and {g.name} would both be {g.flag}")
-        flags[g.flag] = g.name
     longest = max(len(c) for c in queries)
     if longest > 255:
         raise GenError(f"a command name of {longest} bytes is longer than glload takes (255)")

@@ -12,22 +12,29 @@
 //   packed version: <major * 10000 + minor as glload reads them from that text; 0 without one>
 //   load result: <what gl_load returned: the packed version, or 0 for a failed load>
 //   feature flags: 1.0=1 1.1=1 ... 3.3=0
+//     <on an OpenGL ES context, one line that says what the flags and groups mean there>
 //   extensions: <indexed|string> strategy, detection <succeeded|failed|not run>
 //     GL_ARB_multisample=1
 //     GL_ARB_robustness=0
 //     GL_KHR_debug=1
+//   window system: GLX, load result 10004      EGL for an OpenGL ES context
+//     features: 1.0=1 1.1=1 1.2=1 1.3=1 1.4=1
+//     GLX_ARB_create_context=1
+//     ...
 //   groups (filled/size):
 //     1.0 306/306
 //     2.0 93/95 null: glFirst glSecond
 //     3.0 0/84 not loaded
 //
 // JSON output (--json), one object:
-//   {"context": "default" | "core M.m" | "es M",
+//   {"context": "default" | "core M.m" | "es M", "api": "gl" | "gles",
 //    "version_text": string | null, "packed_version": int, "load_result": int,
 //    "features": {"1.0": bool, ..., "3.3": bool},
 //    "extensions": {"strategy": "indexed" | "string", "detected": bool,
 //                   "flags": {"GL_ARB_multisample": bool, "GL_ARB_robustness": bool,
 //                             "GL_KHR_debug": bool}},
+//    "window_system": {"api": "GLX" | "EGL", "load_result": int,
+//                      "features": {"1.0": bool, ...}, "extensions": {"GLX_...": bool, ...}},
 //    "groups": [{"name": "1.0", "flag": bool, "size": int, "filled": int, "null": [string]},
 //               ...]}
 // Groups come in load order, null names in the group's load order. Strings are plain ASCII.
@@ -35,19 +42,29 @@
 // The strategy is the one glload takes for the packed version: indexed (glGetStringi) from
 // 30000 up, the GL_EXTENSIONS string below. "filled" counts the group's slots that hold an
 // address after the load, whichever group stored it, since extension groups share slots with
-// version groups; a group whose flag is 0 was not loaded.
+// version groups; a group whose flag is 0 was not loaded. On OpenGL ES (the version text begins
+// "OpenGL ES") the flags and groups are still desktop OpenGL's, taken up to the ES version's
+// number, and a filled slot is only the driver's answer for that name.
 //
-// Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start, the
-// context cannot be made, or the report or usage text cannot be written (then one line
-// "Error: ..." says so on stderr); 2 for a bad command line.
+// The window-system part is glx_load (display and screen of the window) for an OpenGL context,
+// GLX being what GLFW makes those with, or for an OpenGL ES one egl_load, first without a
+// display, then for the context's; its flags are those of glload-info's GLX and EGL selections.
+//
+// Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start or the
+// context cannot be made (a line "glload-info: ..." says which, after a line "glload-info:
+// GLFW: ..." for each error GLFW reported), or when the report or usage text cannot be written
+// (one line "Error: cannot write ..."); 2 for a bad command line (a line "glload-info: ..."
+// naming the fault, then the usage text, on stderr).
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
 #include <glload/gl_introspect.h>
 #include "json_quote.h"
+#include "window_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +100,8 @@ struct Report {
     int load_result = 0;
     bool detection_run = false;
     bool detected = false;
+    bool es = false; // the version text is an OpenGL ES one
+    glload_info::WindowSystemReport window_system;
 };
 
 // Whether everything written to stdout so far has reached it; says what went wrong if not.
@@ -189,6 +208,7 @@ Report load_current_context() {
     if (text) {
         report.has_text = true;
         report.version_text = reinterpret_cast<const char *>(text);
+        report.es = report.version_text.compare(0, 9, "OpenGL ES") == 0;
         report.packed = gl_detect_version();
         report.detection_run = true;
         report.detected = gl_detect_extensions(report.packed) != 0;
@@ -228,6 +248,10 @@ void print_text(const Report &report) {
     for (const GlGroup &group : gl_groups)
         if (!is_extension(group))
             std::printf(" %s=%d", group.name, *group.flag);
+    if (report.es)
+        std::printf("\n  on OpenGL ES: desktop OpenGL's flags and groups, up to the ES version's "
+                    "number; a filled slot is the driver's address for the name, which ES may "
+                    "lack");
     std::printf("\nextensions: %s strategy, detection %s\n", strategy(report.packed),
                 !report.detection_run ? "not run"
                 : report.detected     ? "succeeded"
@@ -235,6 +259,13 @@ void print_text(const Report &report) {
     for (const GlGroup &group : gl_groups)
         if (is_extension(group))
             std::printf("  %s=%d\n", group.name, *group.flag);
+    const glload_info::WindowSystemReport &ws = report.window_system;
+    std::printf("window system: %s, load result %d\n  features:", ws.api.c_str(), ws.load_result);
+    for (const auto &[name, flag] : ws.features)
+        std::printf(" %s=%d", name.c_str(), flag);
+    std::printf("\n");
+    for (const auto &[name, flag] : ws.extensions)
+        std::printf("  %s=%d\n", name.c_str(), flag);
     std::printf("groups (filled/size):\n");
     for (const GlGroup &group : gl_groups) {
         std::printf("  %s %d/%d", group.name, filled_count(group), group.size);
@@ -259,7 +290,8 @@ const char *json_bool(int value) {
 
 void print_json(const Report &report) {
     using glload_info::json_quote;
-    std::printf("{\n  \"context\": %s,\n", json_quote(report.context.c_str()).c_str());
+    std::printf("{\n  \"context\": %s,\n  \"api\": \"%s\",\n",
+                json_quote(report.context.c_str()).c_str(), report.es ? "gles" : "gl");
     std::printf("  \"version_text\": %s,\n",
                 json_quote(report.has_text ? report.version_text.c_str() : nullptr).c_str());
     std::printf("  \"packed_version\": %d,\n  \"load_result\": %d,\n", report.packed,
@@ -285,6 +317,20 @@ void print_json(const Report &report) {
         separator = ", ";
     }
     std::printf("}},\n");
+
+    const glload_info::WindowSystemReport &ws = report.window_system;
+    std::printf("  \"window_system\": {\"api\": %s, \"load_result\": %d,",
+                json_quote(ws.api.c_str()).c_str(), ws.load_result);
+    for (const auto *list : {&ws.features, &ws.extensions}) {
+        std::printf(" %s: {", list == &ws.features ? "\"features\"" : "\"extensions\"");
+        separator = "";
+        for (const auto &[name, flag] : *list) {
+            std::printf("%s%s: %s", separator, json_quote(name.c_str()).c_str(), json_bool(flag));
+            separator = ", ";
+        }
+        std::printf("}%s", list == &ws.features ? "," : "");
+    }
+    std::printf("},\n");
 
     std::printf("  \"groups\": [");
     const char *group_separator = "\n";
@@ -321,6 +367,8 @@ void occupy_closed_stdout() {
 }
 
 int main(int argc, char **argv) {
+    // A pipe that nobody reads fails the write, which says so, instead of ending the program.
+    signal(SIGPIPE, SIG_IGN);
     occupy_closed_stdout();
     const Request request = parse_request(argc, argv);
 
@@ -343,6 +391,7 @@ int main(int argc, char **argv) {
 
     Report report = load_current_context();
     report.context = describe(request);
+    report.window_system = glload_info::load_window_system(window, request.kind == Kind::es);
     if (request.json)
         print_json(report);
     else

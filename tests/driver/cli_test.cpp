@@ -28,6 +28,16 @@ TEST(PrintUsage, WritesExactTextToStdout) {
     EXPECT_EQ(out, usage);
 }
 
+// The README's block that begins with the usage text's first line is that text, whole.
+TEST(PrintUsage, TheReadmeShowsIt) {
+    const std::string readme = gridlet::test::read_file(GRIDLET_README);
+    const std::size_t at = readme.find("```\nUsage: gridlet ");
+    ASSERT_NE(std::string::npos, at) << "the README shows no usage text";
+    const std::size_t end = readme.find("```", at + 4);
+    ASSERT_NE(std::string::npos, end);
+    EXPECT_EQ(usage, readme.substr(at + 4, end - at - 4));
+}
+
 struct CliCase {
     const char *name;
     std::vector<std::string> args;
@@ -49,13 +59,18 @@ std::string case_label(const CliCase &c) {
     return std::string("case ") + c.name + " (" + describe(c.args) + ")";
 }
 
-// The program with the case's arguments, no display, and stdout to stdout_to when given.
-std::unique_ptr<gridlet::test::Process> start(const CliCase &c, const std::string &stdout_to = "") {
+// Where the program's stdout goes.
+enum class Output { file, dev_full, closed_pipe };
+
+// The program with the case's arguments, no display, and stdout to the given output.
+std::unique_ptr<gridlet::test::Process> start(const CliCase &c, Output output = Output::file) {
     std::vector<std::string> argv = {GRIDLET_BINARY};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     gridlet::test::Process::Options options;
     options.environment.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
-    options.stdout_to = stdout_to;
+    if (output == Output::dev_full)
+        options.stdout_to = "/dev/full";
+    options.stdout_to_closed_pipe = output == Output::closed_pipe;
     return std::make_unique<gridlet::test::Process>(argv, options);
 }
 
@@ -98,12 +113,23 @@ INSTANTIATE_TEST_SUITE_P(BadSwitch, Cli,
                                            CliCase{"x_then_h", {"-x", "-h"}, "exit 1"}),
                          case_name);
 
-// The usage text cannot be written: the program says so in one error line and fails, -h too.
-class CliOnFullOutput : public ::testing::TestWithParam<CliCase> {};
+// The usage text cannot be written: the program says so in one error line and fails, -h too,
+// whether standard output is full or a pipe that nobody reads (where SIGPIPE does not end it).
+struct LostOutputCase {
+    const char *name;
+    Output output;
+    CliCase run;
+};
 
-TEST_P(CliOnFullOutput, ReportsTheLostUsageText) {
-    const CliCase &c = GetParam();
-    const std::unique_ptr<gridlet::test::Process> gridlet = start(c, "/dev/full");
+void PrintTo(const LostOutputCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class CliOnLostOutput : public ::testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(CliOnLostOutput, ReportsTheLostUsageText) {
+    const CliCase &c = GetParam().run;
+    const std::unique_ptr<gridlet::test::Process> gridlet = start(c, GetParam().output);
     const auto status = gridlet->wait_for_exit();
 
     const std::string label = case_label(c);
@@ -116,10 +142,18 @@ TEST_P(CliOnFullOutput, ReportsTheLostUsageText) {
     EXPECT_NE(std::string::npos, lines[0].find("usage text")) << label << ": " << lines[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(DevFull, CliOnFullOutput,
-                         ::testing::Values(CliCase{"h", {"-h"}, "exit 1"},
-                                           CliCase{"b_then_h", {"-b", "-h"}, "exit 1"},
-                                           CliCase{"x", {"-x"}, "exit 1"}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    DevFull, CliOnLostOutput,
+    ::testing::Values(LostOutputCase{"h", Output::dev_full, {"h", {"-h"}, "exit 1"}},
+                      LostOutputCase{
+                          "b_then_h", Output::dev_full, {"b_then_h", {"-b", "-h"}, "exit 1"}},
+                      LostOutputCase{"x", Output::dev_full, {"x", {"-x"}, "exit 1"}}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedPipe, CliOnLostOutput,
+    ::testing::Values(LostOutputCase{"h", Output::closed_pipe, {"h", {"-h"}, "exit 1"}},
+                      LostOutputCase{"x", Output::closed_pipe, {"x", {"-x"}, "exit 1"}}),
+    case_name);
 
 } // namespace

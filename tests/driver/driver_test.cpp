@@ -96,10 +96,11 @@ Lines operator+(Lines lines, const Lines &more) {
 
 // What the program's own frame request meets before it reads a decorated window's frame.
 enum class FrameRequest {
-    not_x11,    // the display is not X11
-    not_listed, // no window manager lists the request as supported
-    answered,   // the window manager answers it
-    unanswered, // it lists the request but never answers: the frame is not read
+    not_x11,     // the display is not X11
+    not_listed,  // no window manager lists the request as supported
+    answered,    // the window manager answers it
+    unanswered,  // it lists the request but never answers: the frame is not read
+    not_offered, // a window manager runs and does not list the request: the frame is not read
 };
 
 // What start-up looks like for one set of switches and window-system answers.
@@ -110,6 +111,8 @@ struct Startup {
     std::array<Point, 4> positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
     bool clear_color = true; // false where glClearColor cannot be resolved
     FrameRequest frame_request = FrameRequest::not_x11;
+    bool x11 = false;  // the display is X11, so the position hints reach the window
+    bool shown = true; // on X11: the window manager shows the windows the program maps
 };
 
 // The native calls of the frame request, for decorated windows only, and the frame size that
@@ -130,9 +133,18 @@ Lines frame_size(int index, const Startup &start) {
         return Lines{"glfwGetX11Display -> display",
                      "glfwGetX11Window " + w(index) + " -> window"} +
                read;
+    case FrameRequest::not_offered:
+        return {"glfwGetX11Display -> display"};
     case FrameRequest::unanswered:
         break;
     }
+    return {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
+}
+
+// The native calls that mark the window's position as specified, after it is set.
+Lines position_hints(int index, const Startup &start) {
+    if (!start.x11)
+        return {"glfwGetX11Display -> null"};
     return {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
 }
 
@@ -162,6 +174,23 @@ Lines window_setup(int index, const Startup &start) {
     lines += frame_size(index, start);
     lines +=
         {"glfwSetWindowPos " + w(index) + " " + std::to_string(at.x) + " " + std::to_string(at.y)};
+    lines += position_hints(index, start);
+    return lines;
+}
+
+// How a window is shown: through GLFW where the display is not X11; on X11 the program maps it
+// itself and, once the window manager has shown it, asks for the focus that the window's
+// focus-on-show attribute names.
+Lines show(int index, const Startup &start) {
+    if (!start.x11)
+        return {"glfwGetX11Display -> null", "glfwShowWindow " + w(index)};
+    Lines lines = {"glfwGetX11Display -> display", "glfwGetX11Window " + w(index) + " -> window"};
+    if (!start.shown)
+        return lines;
+    const int focus = index == 0 ? 1 : start.focus_on_show;
+    lines += {"glfwGetWindowAttrib " + w(index) + " 0x2000C -> " + std::to_string(focus)};
+    if (focus)
+        lines += {"glfwFocusWindow " + w(index)};
     return lines;
 }
 
@@ -170,7 +199,7 @@ Lines startup(const Startup &start = Startup()) {
     for (int i = 0; i < 4; ++i)
         lines += window_setup(i, start);
     for (int i = 0; i < 4; ++i)
-        lines += {"glfwShowWindow " + w(i)};
+        lines += show(i, start);
     return lines;
 }
 
@@ -280,6 +309,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w0 0.949999988 0.319999993 0.109999999 1",
             "glfwGetWindowFrameSize w0 -> 8 31 8 8",
             "glfwSetWindowPos w0 100 100",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Green\" null null -> w1",
             "glfwSetKeyCallback w1 fn",
@@ -288,6 +318,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w1 0.5 0.800000012 0.159999996 1",
             "glfwGetWindowFrameSize w1 -> 8 31 8 8",
             "glfwSetWindowPos w1 316 100",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Blue\" null null -> w2",
             "glfwSetKeyCallback w2 fn",
@@ -296,6 +327,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w2 0 0.680000007 0.939999998 1",
             "glfwGetWindowFrameSize w2 -> 8 31 8 8",
             "glfwSetWindowPos w2 100 339",
+            "glfwGetX11Display -> null",
             "glfwWindowHint 0x2000C 1",
             "glfwCreateWindow 200 200 \"Yellow\" null null -> w3",
             "glfwSetKeyCallback w3 fn",
@@ -304,9 +336,14 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClearColor w3 0.980000019 0.74000001 0.0399999991 1",
             "glfwGetWindowFrameSize w3 -> 8 31 8 8",
             "glfwSetWindowPos w3 316 339",
+            "glfwGetX11Display -> null",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w0",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w1",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w2",
+            "glfwGetX11Display -> null",
             "glfwShowWindow w3",
             "glfwMakeContextCurrent w0",
             "glClear w0 0x4000",
@@ -576,6 +613,7 @@ INSTANTIATE_TEST_SUITE_P(
 enum class Manager {
     none,          // no window manager: nothing lists the request
     never_answers, // the root lists the request as supported, and nobody answers it
+    not_listing,   // a client manages the screen (redirects the root) and lists nothing
     openbox,       // a real window manager, which answers
 };
 
@@ -600,6 +638,13 @@ void claim_frame_requests_are_answered(gridlet::test::XClient &x) {
     x.sync();
 }
 
+// What a window manager without the request leaves: the root's children redirected to it, and
+// no _NET_SUPPORTED.
+void manage_without_listing(gridlet::test::XClient &x) {
+    XSelectInput(x.display(), x.root(), SubstructureRedirectMask);
+    x.sync();
+}
+
 class FrameRequestRun : public ::testing::TestWithParam<FrameRequestCase> {};
 
 TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
@@ -611,19 +656,37 @@ TEST_P(FrameRequestRun, ReadsTheFrameOnlyWhenTheWindowManagerAnswers) {
         wm = std::make_unique<gridlet::test::WindowManager>(server.display());
     if (c.manager == Manager::never_answers)
         claim_frame_requests_are_answered(x);
+    if (c.manager == Manager::not_listing)
+        manage_without_listing(x);
 
     Startup start;
-    start.decorated = c.args.empty() ? 0 : 1;
+    for (const std::string &arg : c.args) {
+        start.decorated = start.decorated || arg == "-b";
+        start.focus_on_show = start.focus_on_show && arg != "-f";
+    }
     start.frame_request = c.request;
+    start.x11 = true;
+    // The client that manages the screen without listing the request never maps a window.
+    start.shown = c.manager != Manager::not_listing;
     start.frames = {{{8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}, {8, 31, 8, 8}}};
     start.positions = {{{100, 100}, {316, 100}, {100, 339}, {316, 339}}};
     std::string err;
-    if (c.request == FrameRequest::unanswered) {
+    if (c.request == FrameRequest::unanswered || c.request == FrameRequest::not_offered) {
         // The frames GLFW would report are never asked for: every window is placed frameless.
         start.positions = {{{100, 100}, {300, 100}, {100, 300}, {300, 300}}};
+        const std::string why =
+            c.request == FrameRequest::unanswered ? "\" in time" : "\" before it is shown";
         for (const gridlet::test::GridWindow &window : grid)
-            err += "Error: The window manager did not report the frame of \"" +
-                   std::string(window.title) + "\" in time; it is placed as if it had none\n";
+            err += "Error: The window manager " +
+                   std::string(c.request == FrameRequest::unanswered ? "did" : "does") +
+                   " not report the frame of \"" + window.title + why +
+                   "; it is placed as if it had none\n";
+    }
+    if (!start.shown) {
+        // The first window is waited for a bounded time, the others not at all.
+        for (const gridlet::test::GridWindow &window : grid)
+            err += "Error: The window manager did not show \"" + std::string(window.title) +
+                   "\" in time; it may show it later, without the focus\n";
     }
     const std::string frames =
         "frame 0 8 31 8 8\nframe 1 8 31 8 8\nframe 2 8 31 8 8\nframe 3 8 31 8 8\n";
@@ -637,11 +700,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FrameRequestCase{"no_window_manager", {"-b"}, Manager::none, FrameRequest::not_listed},
         FrameRequestCase{"answered", {"-b"}, Manager::openbox, FrameRequest::answered},
+        // Shown by the window manager, only the first window asks for the focus.
+        FrameRequestCase{
+            "answered_focus_on_show_off", {"-b", "-f"}, Manager::openbox, FrameRequest::answered},
         FrameRequestCase{
             "never_answered", {"-b"}, Manager::never_answers, FrameRequest::unanswered},
+        FrameRequestCase{"not_offered", {"-b"}, Manager::not_listing, FrameRequest::not_offered},
         // An undecorated window's frame is read at once, as the window manager is not asked.
         FrameRequestCase{
-            "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11}),
+            "never_answered_undecorated", {}, Manager::never_answers, FrameRequest::not_x11},
+        FrameRequestCase{
+            "not_offered_undecorated", {}, Manager::not_listing, FrameRequest::not_x11}),
     case_name);
 
 } // namespace

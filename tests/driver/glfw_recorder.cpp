@@ -57,6 +57,7 @@ struct FakeWindow {
     int reported_x = 0;
     int reported_y = 0;
     int frame[4] = {0, 0, 0, 0};
+    int focus_on_show = GLFW_TRUE; // the hint's value when it was made
     GLFWkeyfun key_callback = nullptr;
     Window x11_window = 0; // made on the first glfwGetX11Window, with the x11 directive
 };
@@ -98,6 +99,7 @@ struct Recorder {
     int created = 0;  // glfwCreateWindow calls so far, failed ones included
     int waits = 0;    // glfwWaitEvents calls so far
     int current = -1; // window whose context is current, -1 for none
+    int focus_on_show_hint = GLFW_TRUE;
 };
 
 Recorder recorder;
@@ -358,6 +360,8 @@ void glfwTerminate(void) {
 void glfwWindowHint(int hint, int value) {
     begin_call("glfwWindowHint");
     log_line("glfwWindowHint 0x%X %d", static_cast<unsigned>(hint), value);
+    if (hint == GLFW_FOCUS_ON_SHOW)
+        recorder.focus_on_show_hint = value;
 }
 
 GLFWwindow *glfwCreateWindow(int width, int height, const char *title, GLFWmonitor *monitor,
@@ -365,8 +369,10 @@ GLFWwindow *glfwCreateWindow(int width, int height, const char *title, GLFWmonit
     begin_call("glfwCreateWindow");
     const int index = recorder.created++;
     GLFWwindow *handle = nullptr;
-    if (index != recorder.fail_create && index < max_windows)
+    if (index != recorder.fail_create && index < max_windows) {
         handle = handle_of(recorder.windows[index]);
+        recorder.windows[index].focus_on_show = recorder.focus_on_show_hint;
+    }
     log_line("glfwCreateWindow %d %d \"%s\" %s %s -> %s", width, height, title ? title : "(null)",
              monitor ? "monitor" : "null", name_of(share).c_str(), name_of(handle).c_str());
     return handle;
@@ -443,6 +449,20 @@ void glfwShowWindow(GLFWwindow *handle) {
     log_line("glfwShowWindow %s", name_of(handle).c_str());
 }
 
+int glfwGetWindowAttrib(GLFWwindow *handle, int attrib) {
+    begin_call("glfwGetWindowAttrib");
+    const FakeWindow *window = window_of(handle);
+    const int result = window && attrib == GLFW_FOCUS_ON_SHOW ? window->focus_on_show : 0;
+    log_line("glfwGetWindowAttrib %s 0x%X -> %d", name_of(handle).c_str(),
+             static_cast<unsigned>(attrib), result);
+    return result;
+}
+
+void glfwFocusWindow(GLFWwindow *handle) {
+    begin_call("glfwFocusWindow");
+    log_line("glfwFocusWindow %s", name_of(handle).c_str());
+}
+
 void glfwSwapBuffers(GLFWwindow *handle) {
     begin_call("glfwSwapBuffers");
     log_line("glfwSwapBuffers %s", name_of(handle).c_str());
@@ -507,7 +527,7 @@ Window glfwGetX11Window(GLFWwindow *handle) {
     begin_call("glfwGetX11Window");
     FakeWindow *window = window_of(handle);
     if (window && recorder.x11_display && !window->x11_window) {
-        // Like GLFW's own: a child of the root, not mapped until shown (which never happens here).
+        // Like GLFW's own: a child of the root, not mapped until the program maps it.
         window->x11_window = XCreateSimpleWindow(
             recorder.x11_display, DefaultRootWindow(recorder.x11_display), 0, 0, 200, 200, 0, 0, 0);
         XSync(recorder.x11_display, False);

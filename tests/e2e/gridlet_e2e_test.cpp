@@ -13,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+// After gtest, whose names Xlib's macros (None, Bool) would otherwise replace.
+#include <X11/Xlib.h>
+
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace gridlet::test {
@@ -132,13 +137,6 @@ TEST_P(Grid, WindowsAreDecoratedAsAskedFor) {
                   run.x().frame_rect(window))
             << w.title << ": extents " << *extents;
     }
-}
-
-// Where window i's content area belongs, given the extents e of its own frame: the grid starts at
-// (100, 100), and the second column and row lie one window and one such frame further on.
-Rect grid_cell(int i, const FrameExtents &e) {
-    return {100 + (i & 1) * (200 + e.left + e.right), 100 + (i >> 1) * (200 + e.top + e.bottom),
-            200, 200};
 }
 
 TEST_P(Grid, ContentAreasFormTheGrid) {
@@ -293,6 +291,12 @@ struct ManagerCase {
     // Whether the window manager leaves the frame requests of hidden decorated windows
     // unanswered, so that the program places them frameless after a bounded wait.
     bool frames_unreported;
+    // Whether it does not offer the request at all (twm, blackbox), so that the program says so
+    // at once for each decorated window and places it frameless.
+    bool frames_not_offered = false;
+    // Whether it puts a title bar on undecorated windows too (twm), which then covers the
+    // neighbour above.
+    bool decorates_every_window = false;
 };
 
 void PrintTo(const ManagerCase &c, std::ostream *os) {
@@ -304,6 +308,12 @@ const ManagerCase manager_cases[] = {
     {"fluxbox_decorated", WindowManager::Kind::fluxbox, {"-b"}, true},
     {"jwm", WindowManager::Kind::jwm, {}, false},
     {"jwm_decorated", WindowManager::Kind::jwm, {"-b"}, false},
+    // Its stock configuration has the user place every new window unless the program marks
+    // the position as user-specified.
+    {"twm", WindowManager::Kind::twm, {}, false, false, true},
+    {"twm_decorated", WindowManager::Kind::twm, {"-b"}, false, true, true},
+    {"blackbox", WindowManager::Kind::blackbox, {}, false},
+    {"blackbox_decorated", WindowManager::Kind::blackbox, {"-b"}, false, true},
 };
 
 class Managers : public ::testing::TestWithParam<ManagerCase> {};
@@ -317,6 +327,7 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
               << run.startup_wall_ms() << " ms, having used " << run.startup_cpu_ms()
               << " ms of CPU" << std::endl;
 
+    const bool frameless = c.frames_unreported || c.frames_not_offered;
     const std::vector<std::string> lines = split_lines(run.gridlet().stderr_text());
     if (c.frames_unreported) {
         // It waited for each window in turn; a wait that polled would have used the CPU time
@@ -324,6 +335,8 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
         EXPECT_LT(2 * run.startup_cpu_ms(), run.startup_wall_ms())
             << "gridlet used " << run.startup_cpu_ms() << " ms of CPU in " << run.startup_wall_ms()
             << " ms";
+    }
+    if (frameless) {
         ASSERT_EQ(4u, lines.size()) << "stderr: \"" << run.gridlet().stderr_text() << "\"";
         for (int i = 0; i < 4; ++i) {
             EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(
@@ -339,27 +352,80 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
     // none where it did not report one.
     for (int i = 0; i < 4; ++i) {
         const Window window = run.window(grid[i].title);
-        const FrameExtents e = c.frames_unreported
-                                   ? FrameExtents{}
-                                   : run.x().frame_extents(window).value_or(FrameExtents{});
+        const FrameExtents e =
+            frameless ? FrameExtents{} : run.x().frame_extents(window).value_or(FrameExtents{});
         EXPECT_EQ(grid_cell(i, e), run.x().content_rect(window))
             << grid[i].title << " with frame extents " << e;
     }
     // Frames that were not counted overlap the neighbours' edges; otherwise all of each window
     // shows.
-    if (!c.frames_unreported) {
+    if (!frameless && !c.decorates_every_window) {
         EXPECT_EQ("", colour_mismatches(run.x(), run.windows()));
     }
 
+    // A while in the loop, where the program blocks: over the whole run, whatever its start-up
+    // cost, a program that spun while the window manager decided would use most of the time.
+    std::this_thread::sleep_for(1s);
     const Window red = run.window("Red");
-    run.x().activate(red);
+    // A window manager without EWMH activation leaves the focus where the server puts it.
+    if (run.x().supports("_NET_ACTIVE_WINDOW"))
+        run.x().activate(red);
+    else
+        focus_directly(run.x(), red);
     run.x().wm_sync();
     const std::optional<ExitStatus> status = end_with_escape(run.x(), red, run.gridlet());
     ASSERT_TRUE(status) << run.label() << " still runs after escape";
     EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
+    const long run_wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - run.gridlet().started())
+                                 .count();
+    ::testing::Test::RecordProperty("run_wall_ms", std::to_string(run_wall_ms));
+    ::testing::Test::RecordProperty("run_cpu_ms", std::to_string(status->cpu_time_ms));
+    EXPECT_LT(2 * status->cpu_time_ms, run_wall_ms)
+        << run.label() << " used " << status->cpu_time_ms << " ms of CPU in " << run_wall_ms
+        << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Others, Managers, ::testing::ValuesIn(manager_cases), case_name);
+
+// --- A window manager that never shows a window ------------------------------------------------
+
+// A client that manages the screen (the root's children are redirected to it) and maps nothing:
+// a window manager that hangs, or one waiting for the user to place a window. The program waits
+// for it a bounded time, asleep, says so for each window and goes on to its loop.
+TEST(NeverShown, TheWaitIsBoundedAndSleeps) {
+    XServer server;
+    XClient deaf(server.display());
+    XSelectInput(deaf.display(), deaf.root(), SubstructureRedirectMask);
+    deaf.sync();
+    ASSERT_TRUE(deaf.redirected());
+    const std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
+    ASSERT_TRUE(poll_until([&] {
+        return gridlet->exited() || split_lines(gridlet->stderr_text()).size() >= 4;
+    })) << "stderr: \""
+        << gridlet->stderr_text() << "\"";
+    ASSERT_FALSE(gridlet->exited()) << gridlet->status()->describe();
+    const long cpu_ms = gridlet->cpu_time_ms();
+    const long wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - gridlet->started())
+                             .count();
+    ::testing::Test::RecordProperty("wall_ms", std::to_string(wall_ms));
+    ::testing::Test::RecordProperty("cpu_ms", std::to_string(cpu_ms));
+    EXPECT_LT(2 * cpu_ms, wall_ms)
+        << "gridlet used " << cpu_ms << " ms of CPU in " << wall_ms << " ms";
+
+    const std::string err = gridlet->stderr_text();
+    EXPECT_EQ("", error_line_problems(err));
+    const std::vector<std::string> lines = split_lines(err);
+    ASSERT_EQ(4u, lines.size()) << "stderr: \"" << err << "\"";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(
+                                         std::string("show \"") + grid[i].title + "\" in time"))
+            << lines[static_cast<std::size_t>(i)];
+    }
+    EXPECT_TRUE(deaf.viewable_top_levels().empty());
+    EXPECT_EQ("", gridlet->stdout_text());
+}
 
 // --- No usable display -----------------------------------------------------------------------
 

@@ -1,14 +1,16 @@
-// gridlet when the stack under it fails: its X server dies, its window manager dies or is
-// replaced, or its display names no server at all. Each test runs the real program on servers
-// of its own.
+// gridlet when the stack under it fails: its X server dies or stops taking its requests, its
+// window manager dies or is replaced, or its display names no server at all. Each test runs the
+// real program on servers of its own.
 
 #include "case_name.h"
 #include "grid_run.h"
 #include "process.h"
 #include "window_manager.h"
+#include "x_relay.h"
 #include "xclient.h"
 #include "xserver.h"
 
+#include <X11/keysym.h>
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,33 @@ TEST_P(ServerDies, ProgramEndsThroughXlibsFatalErrorWithoutSpinning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ServerDies, ::testing::ValuesIn(server_deaths), case_name);
+
+// --- The connection stops taking the program's requests -------------------------------------
+
+// The program's connection goes through a relay that stops reading it, as a server whose
+// connection is gone would, while its events still arrive: its next write fails with EPIPE.
+TEST(ConnectionStopsTakingRequests, ProgramEndsThroughXlibsReportNotBySigpipe) {
+    XServer server;
+    XRelay relay(server.display());
+    XClient x(server.display());
+    std::unique_ptr<Process> gridlet = start_on(relay.display(), {GRIDLET_BINARY});
+    const std::map<std::string, Window> windows = wait_until_in_loop(x, false);
+    const Window blue = windows.at("Blue");
+    focus_directly(x, blue);
+    x.ping(blue);
+
+    relay.stop_taking_requests();
+    // Space makes the program ask for its window's position and draw again: requests.
+    x.tap_key(XK_space);
+    const std::optional<ExitStatus> status = gridlet->wait_for_exit();
+    ASSERT_TRUE(status) << "gridlet still runs 20 s after its connection stopped taking requests";
+    EXPECT_TRUE(status->exited_with(1)) << status->describe();
+    // Xlib's default handler names a write that failed with EPIPE a broken connection.
+    EXPECT_EQ("X connection to " + relay.display() +
+                  " broken (explicit kill or server shutdown).\r\n",
+              gridlet->stderr_text());
+    EXPECT_EQ("", gridlet->stdout_text());
+}
 
 // --- The window manager dies, or is replaced, while the program runs ------------------------
 

@@ -22,6 +22,7 @@ import registry_fixtures
 
 GENERATOR = None
 REGISTRY = "/usr/share/khronos-api/gl.xml"
+GLX_REGISTRY = "/usr/share/khronos-api/glx.xml"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CORE = os.path.join(ROOT, "glload")
 
@@ -36,14 +37,16 @@ def sha256_of(path):
 
 
 def group_loaders(command_table):
-    """{group suffix: [names queried, in order]} from a generated gl_introspect.cpp."""
-    names = re.findall(r'^    "(\w+)",$', command_table.split("gl_command_names")[1].split("};")[0],
-                       re.M)
+    """{group suffix: [names queried, in order]} from a generated command table (gl_introspect.cpp,
+    glx_introspect.cpp, ...)."""
+    names = re.findall(r'^    "(\w+)",$',
+                       re.split(r"_command_names\[", command_table)[1].split("};")[0], re.M)
     lists = {m.group(1): [names[int(i)] for i in re.findall(r"\d+", m.group(2))]
              for m in re.finditer(r"^static const uint16_t (\w+)\[\] = \{(.*?)\};", command_table,
                                   re.M | re.S)}
     return {m.group(1): lists.get(m.group(2), [])
-            for m in re.finditer(r"^    \{.*, gl_load_group_(\w+), \d+, (\w+)\},$", command_table, re.M)}
+            for m in re.finditer(r"^    \{.*, [a-z]+_load_group_(\w+), \d+, (\w+)\},$",
+                                 command_table, re.M)}
 
 
 class Generated:
@@ -60,7 +63,9 @@ class Generated:
     def __init__(self, args):
         self.dir = tempfile.mkdtemp(prefix="gen_glload_test.")
         atexit.register(shutil.rmtree, self.dir, True)
-        done = run(*args, "--registry", REGISTRY, "--core", CORE, "--out", self.dir)
+        # A window-system API's registry is its own default one.
+        registry = ["--registry", REGISTRY] if args[args.index("--api") + 1] in ("gl", "gles2") else []
+        done = run(*args, *registry, "--core", CORE, "--out", self.dir)
         if done.returncode != 0:
             raise AssertionError(f"{' '.join(args)} failed: {done.stderr}")
 
@@ -70,7 +75,8 @@ class Generated:
 
     @property
     def groups(self):
-        return group_loaders(self.read("gl_introspect.cpp"))
+        tables = [f for f in os.listdir(self.dir) if f.endswith("_introspect.cpp")]
+        return group_loaders(self.read(tables[0]))
 
 
 class BadSelections(unittest.TestCase):
@@ -163,6 +169,36 @@ class BadSelections(unittest.TestCase):
              "it is not an OpenGL registry"),
             ("registry without its parts", gl45 + ["--registry", self.broken],
              "it is not an OpenGL registry"),
+        ] + self.window_system_cases(core)
+
+    def window_system_cases(self, core):
+        glx = ["--api", "glx", "--version", "1.4"] + core
+        egl = ["--api", "egl", "--version", "1.5"] + core
+        wgl = ["--api", "wgl", "--version", "1.0"] + core
+        return [
+            ("GLX version beyond the registry", ["--api", "glx", "--version", "1.5"] + core,
+             "GLX has no version 1.5 in"),
+            ("EGL version beyond the registry", ["--api", "egl", "--version", "1.6"] + core,
+             "EGL has no version 1.6 in"),
+            ("WGL version beyond its base", ["--api", "wgl", "--version", "1.1"] + core,
+             "WGL has no version 1.1 in"),
+            ("OpenGL extension for GLX", glx + ["--extensions", "GL_KHR_debug"],
+             "GL_KHR_debug is not an extension in"),
+            ("WGL extension for GLX", glx + ["--extensions", "GLX_ARB_create_context,WGL_ARB_pixel_format"],
+             "WGL_ARB_pixel_format is not an extension in"),
+            ("EGL extension without its prefix", egl + ["--extensions", "KHR_image_base"],
+             "KHR_image_base is not an extension in"),
+            ("EGL extension given twice", egl + ["--extensions", "EGL_KHR_image_base,EGL_KHR_image_base"],
+             "EGL_KHR_image_base is given twice"),
+            ("profile for GLX", glx + ["--profile", "core"], "--profile applies to --api gl"),
+            ("addition of a GL command to WGL", wgl + ["--add", "1.0:glClear"],
+             "glClear is not a command in"),
+            ("GLX registry for EGL", egl + ["--registry", "/usr/share/khronos-api/glx.xml"],
+             "EGL has no version 1.5 in"),
+            ("missing EGL registry", egl + ["--registry", os.path.join(self.work, "egl.xml")],
+             "cannot read the registry"),
+            ("EGL registry without its parts", egl + ["--registry", self.broken],
+             "it is not an EGL registry"),
         ]
 
     def test_each_fails_with_one_line_and_writes_nothing(self):
@@ -383,6 +419,40 @@ def run_bounded(*args):
 
 
 class ComputedSelections(unittest.TestCase):
+
+    def test_window_system_selections_take_their_names_and_registries(self):
+        glx = Generated.of("--api", "glx", "--version", "1.3", "--extensions",
+                           "GLX_EXT_swap_control,GLX_ARB_create_context")
+        self.assertEqual(list(glx.groups), ["1_0", "1_1", "1_2", "1_3", "EXT_swap_control",
+                                            "ARB_create_context"])
+        self.assertIn("glXChooseFBConfig", glx.groups["1_3"])
+        self.assertEqual(glx.groups["ARB_create_context"], ["glXCreateContextAttribsARB"])
+        header = glx.read("include/glload/glx_loader.h")
+        self.assertIn("GLLOAD_WINDOW_SYSTEM_API extern int glx_has_ARB_create_context;", header)
+        self.assertIn("glx_slot_glXCreateContextAttribsARB;", header)
+        self.assertIn("#define GLX_CONTEXT_MAJOR_VERSION_ARB 0x2091", header)
+        self.assertIn(f"Registry: glx.xml with SHA-256 {sha256_of(GLX_REGISTRY)}.", header)
+        self.assertIn("#define glXSwapIntervalEXT glx_slot_glXSwapIntervalEXT",
+                      glx.read("include/glload/glx.h"))
+        self.assertNotIn("gl_slot_", glx.read("glx_slots.cpp"))
+        # The copy of the EGL registry in the tree is the default, named by its hash.
+        egl = Generated.of("--api", "egl", "--version", "1.5", "--extensions", "EGL_KHR_fence_sync")
+        with open(os.path.join(ROOT, "registry", "egl.xml"), "rb") as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        header = egl.read("include/glload/egl_loader.h")
+        self.assertIn(f"Registry: egl.xml with SHA-256 {digest}.", header)
+        self.assertIn("#include <EGL/eglplatform.h>", header)
+        self.assertIn("eglGetPlatformDisplay", egl.groups["1_5"])
+        self.assertEqual(sorted(os.listdir(egl.dir)), ["egl_introspect.cpp", "egl_loader.cpp",
+                                                       "egl_slots.cpp", "gl_selection.h", "include",
+                                                       "window_system.h"])
+        # WGL's usual names leave the base to <windows.h>; its misdeclared commands have no slot.
+        wgl = Generated.of("--api", "wgl", "--version", "1.0", "--extensions", "WGL_EXT_swap_control")
+        names = wgl.read("include/glload/wgl.h")
+        self.assertIn("#define wglSwapIntervalEXT wgl_slot_wglSwapIntervalEXT", names)
+        self.assertNotIn("#define wglCreateContext ", names)
+        self.assertIn("wglCreateContext", wgl.groups["1_0"])
+        self.assertNotIn("DescribePixelFormat", wgl.groups["1_0"])
 
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",

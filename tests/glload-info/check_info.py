@@ -3,12 +3,14 @@
 
     check_info.py context CASE --info EXE --probe EXE --groups COMMAND_TABLE
     check_info.py cli --info EXE
+    check_info.py cases
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
 glxinfo (the driver, through its own GLX context), and the groups the loader is made of (its
 command table, gl_introspect.cpp).
-"cli" checks the command line and the failures glload-info must report.
+"cli" checks the command line and the failures glload-info must report. "cases" lists the
+kinds of context, one a line, for the build to make a test of each.
 """
 
 import argparse
@@ -116,6 +118,38 @@ def glxinfo_says(line_name, env):
     return None
 
 
+def window_system_says(through_egl, env):
+    """The version and extension names that glxinfo (GLX) or eglinfo (EGL on the X11 platform,
+    with the client's extensions) give."""
+    if through_egl:
+        out = run(["eglinfo"], env).stdout
+        client = re.search(r"EGL client extensions string:\n(.*?)\n\n", out, re.S)
+        x11 = out[out.index("X11 platform:"):]
+        version = re.search(r"EGL version string: (\d+)\.(\d+)", x11)
+        own = re.search(r"EGL extensions string:\n(.*?)\n[A-Z]", x11, re.S)
+        names = (client.group(1) if client else "") + " " + (own.group(1) if own else "")
+    else:
+        out = run(["glxinfo"], env).stdout
+        version = re.search(r"^GLX version: (\d+)\.(\d+)", out, re.M)
+        listed = re.search(r"^GLX extensions:\n(.*?)\n\S", out, re.M | re.S)
+        names = listed.group(1).replace(",", " ") if listed else ""
+    packed = int(version.group(1)) * 10000 + int(version.group(2)) if version else 0
+    return packed, set(names.split())
+
+
+def check_window_system(report, through_egl, env):
+    ws = report["window_system"]
+    packed, names = window_system_says(through_egl, env)
+    check(ws["api"] == ("EGL" if through_egl else "GLX"), f"window system {ws['api']}")
+    check(packed > 0 and ws["load_result"] == packed,
+          f"window-system load returned {ws['load_result']}, the driver says {packed}")
+    want = {f: packed >= int(f[0]) * 10000 + int(f[2]) for f in ws["features"]}
+    check(ws["features"] == want, f"window-system features {ws['features']}, want {want}")
+    want = {e: e in names for e in ws["extensions"]}
+    check(ws["extensions"] == want, f"window-system extensions {ws['extensions']}, want {want}")
+    check(any(want.values()) and len(want) >= 4, f"too few extensions to tell: {want}")
+
+
 def check_context(case_name, info, probe_exe, groups_file):
     case = CASES[case_name]
     env = case["env"]
@@ -134,10 +168,13 @@ def check_context(case_name, info, probe_exe, groups_file):
     report = json.loads(result.stdout)
     through_egl = "libEGL" in result.stderr
     check(through_egl == (case["args"][:1] == ["--es"]), f"EGL made the context: {through_egl}")
+    check_window_system(report, case["args"][:1] == ["--es"], env)
 
     # The version, as the context, GLFW and the driver give it.
     text = report["version_text"]
     check(report["context"] == case["context"], f"context is {report['context']!r}")
+    es = probe["version"].startswith("OpenGL ES")
+    check(report["api"] == ("gles" if es else "gl"), f"api is {report['api']!r}")
     check(text == probe["version"], f"version text {text!r}, the context says {probe['version']!r}")
     version = parse_version(probe["version"])
     require(version is not None, f"no version in {probe['version']!r}")
@@ -194,8 +231,13 @@ def check_context(case_name, info, probe_exe, groups_file):
             [f"  {g['name']} {g['filled']}/{g['size']}" +
              ("" if g["flag"] else " not loaded") +
              (" null: " + " ".join(g["null"]) if g["flag"] and g["null"] else "")
-             for g in report["groups"]]:
+             for g in report["groups"]] + \
+            [f"window system: {report['window_system']['api']}, load result "
+             f"{report['window_system']['load_result']}"]:
         check(line in lines, f"plain report lacks the line {line!r}")
+    # What the flags mean on OpenGL ES is said there, and only there.
+    noted = any(line.startswith("  on OpenGL ES: ") for line in lines)
+    check(noted == es, f"the plain report {'lacks' if es else 'has'} the OpenGL ES line")
 
 
 def check_cli(info):
@@ -225,18 +267,27 @@ def check_cli(info):
               f"{getattr(result, stream)!r}")
         if status != 0:
             check(result.stdout == "", f"{shown}: wrote to stdout on failure: {result.stdout!r}")
+        if status == 1:
+            # GLFW's own words, which say why, come before the line that says what failed.
+            lines = result.stderr.splitlines()
+            check(len(lines) >= 2 and text in lines[-1] and
+                  all(line.startswith("glload-info: GLFW: ") for line in lines[:-1]),
+                  f"{shown}: stderr is not GLFW's errors, then the failure: {result.stderr!r}")
 
-    # Output that cannot be written, to a full device or a closed stdout: one error line, and
-    # failure.
+    # Output that cannot be written, to a full device, a closed stdout or a pipe that nobody
+    # reads (SIGPIPE as from a shell): one error line, and failure.
     def closed_stdout():
         os.close(1)
 
     for args, where in [(["--json"], "full"), ([], "full"), (["--help"], "full"),
-                        (["--json"], "closed"), ([], "closed")]:
-        shown = f"glload-info {' '.join(args)} " + (">/dev/full" if where == "full" else ">&-")
-        with open("/dev/full", "w") as full:
-            result = subprocess.run([info] + args, stdout=full, stderr=subprocess.PIPE,
-                                    text=True, timeout=60,
+                        (["--json"], "closed"), ([], "closed"), ([], "pipe"), (["--help"], "pipe")]:
+        shown = f"glload-info {' '.join(args)} " + {"full": ">/dev/full", "closed": ">&-",
+                                                    "pipe": "| (closed)"}[where]
+        reading, writing = os.pipe()
+        os.close(reading)
+        with open("/dev/full", "w") as full, os.fdopen(writing, "w") as pipe:
+            result = subprocess.run([info] + args, stdout=pipe if where == "pipe" else full,
+                                    stderr=subprocess.PIPE, text=True, timeout=60,
                                     preexec_fn=closed_stdout if where == "closed" else None)
         check(result.returncode == 1, f"{shown}: status {result.returncode}, want 1")
         lines = result.stderr.splitlines()
@@ -247,12 +298,17 @@ def check_cli(info):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["context", "cli"])
+    parser.add_argument("mode", choices=["context", "cli", "cases"])
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
-    parser.add_argument("--info", required=True)
+    parser.add_argument("--info")
     parser.add_argument("--probe")
     parser.add_argument("--groups")
     options = parser.parse_args()
+    if options.mode == "cases":
+        print("\n".join(CASES))
+        return 0
+    if not options.info:
+        parser.error("--info is needed")
     if options.mode == "context":
         check_context(options.case, options.info, options.probe, options.groups)
     else:

@@ -45,7 +45,7 @@ class WglContext : public testing::TestWithParam<ContextKind> {};
 TEST_P(WglContext, LoadAgreesWithTheContextAndItsSlotsCallIt) {
     std::unique_ptr<WglWindow> window;
     try {
-        window = std::make_unique<WglWindow>(GetParam());
+        window = std::make_unique<WglWindow>(GetParam(), gl_wgl_get_proc_address);
     } catch (const Unsupported &why) {
         // Wine offers the profile extension on every driver it runs on.
         if (running_under_wine())

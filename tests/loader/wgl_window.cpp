@@ -1,4 +1,5 @@
 #include "wgl_window.h"
+#include "wgl_core_context.h"
 
 #include <windows.h>
 
@@ -17,13 +18,7 @@ constexpr GLenum minor_version_query = 0x821C;   // GL_MINOR_VERSION
 constexpr GLenum extension_count_query = 0x821D; // GL_NUM_EXTENSIONS
 constexpr GLenum profile_mask_query = 0x9126;    // GL_CONTEXT_PROFILE_MASK
 constexpr GLint core_profile_bit = 0x1;          // GL_CONTEXT_CORE_PROFILE_BIT
-constexpr int wgl_context_major_version = 0x2091;
-constexpr int wgl_context_minor_version = 0x2092;
-constexpr int wgl_context_profile_mask = 0x9126;
-constexpr int wgl_context_core_profile_bit = 0x1;
 
-using GetExtensionsString = const char *(WINAPI *)(HDC dc);
-using CreateContextAttribs = HGLRC(WINAPI *)(HDC dc, HGLRC share, const int *attributes);
 using GetStringi = const GLubyte *(WINAPI *)(GLenum name, GLuint index);
 
 const char window_class[] = "gridlet-wgl-test";
@@ -39,14 +34,6 @@ void check(bool ok, const char *step) {
 template <typename Function>
 Function wgl_function(const char *name) {
     return reinterpret_cast<Function>(reinterpret_cast<AnyProc>(wglGetProcAddress(name)));
-}
-
-bool has_word(const char *list, const std::string &word) {
-    std::istringstream words(list ? list : "");
-    for (std::string w; words >> w;)
-        if (w == word)
-            return true;
-    return false;
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -101,7 +88,7 @@ struct WglWindow::Handles {
     }
 };
 
-WglWindow::WglWindow(ContextKind kind) : handles_(std::make_unique<Handles>()) {
+WglWindow::WglWindow(ContextKind kind, WglQuery query) : handles_(std::make_unique<Handles>()) {
     use_own_desktop_under_wine();
     register_window_class();
     Handles &h = *handles_;
@@ -130,17 +117,12 @@ WglWindow::WglWindow(ContextKind kind) : handles_(std::make_unique<Handles>()) {
     if (kind == ContextKind::pixel_format)
         return;
 
-    // The attribute entry point is asked for with a context of the pixel format current.
-    const auto extensions = wgl_function<GetExtensionsString>("wglGetExtensionsStringARB");
-    const auto create = wgl_function<CreateContextAttribs>("wglCreateContextAttribsARB");
-    const char *offered = extensions ? extensions(h.dc) : nullptr;
-    if (!create || !has_word(offered, "WGL_ARB_create_context") ||
-        !has_word(offered, "WGL_ARB_create_context_profile"))
+    // glload's WGL loader finds the attribute entry point with a context of the pixel format
+    // current; the query is the test's own, of the library form it is linked with.
+    bool offered = false;
+    HGLRC core = create_core_3_3_context(h.dc, query, &offered);
+    if (!offered)
         throw Unsupported("the driver offers no WGL_ARB_create_context_profile");
-    const int attributes[] = {
-        wgl_context_major_version,    3, wgl_context_minor_version, 3, wgl_context_profile_mask,
-        wgl_context_core_profile_bit, 0};
-    HGLRC core = create(h.dc, nullptr, attributes);
     check(core != nullptr, "wglCreateContextAttribsARB");
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(h.context);

@@ -32,8 +32,9 @@ struct ContextReport {
 class WglWindow {
   public:
     // A 64 x 64 window with a double-buffered RGBA pixel format and a context of the kind
-    // current on it. Throws Unsupported, or std::runtime_error naming the step that failed.
-    explicit WglWindow(ContextKind kind);
+    // current on it; the core_3_3 kind's is made through glload's WGL loader, with query.
+    // Throws Unsupported, or std::runtime_error naming the step that failed.
+    WglWindow(ContextKind kind, void (*(*query)(const char *name))(void));
     ~WglWindow();
     WglWindow(const WglWindow &) = delete;
     WglWindow &operator=(const WglWindow &) = delete;

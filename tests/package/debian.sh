@@ -4,6 +4,8 @@
 #   debian.sh lintian WORK
 #   debian.sh contents WORK ROOT MULTIARCH SOURCE VERSION
 #   debian.sh static-example EXAMPLES OUT ROOT MULTIARCH CC
+# The packaged glload.pc names /usr, so a build against the throwaway root reads it with
+# PKG_CONFIG_SYSROOT_DIR set to the root.
 # build copies the tree's tracked files (as they are in the work tree, so uncommitted edits
 # count and build directories do not) to WORK/src and builds the binary packages there;
 # contents unpacks them into the throwaway root ROOT, as dpkg -x does, and installs nothing on
@@ -97,6 +99,24 @@ libglload-dev $lib/pkgconfig/glload.pc
 LIST
     cmp "$source/glload/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||
         fail "the packaged header differs from the source"
+
+    # glload_add_loader() needs the generator's interpreter and the registry.
+    recommends=$(dpkg-deb -f "$(deb libglload-dev)" Recommends)
+    for needed in python3 khronos-api; do
+        printf '%s\n' "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
+            fail "libglload-dev does not recommend $needed (Recommends: $recommends)"
+    done
+    # glload.pc names the system's own directories in full, so that pkg-config drops them.
+    pc=$root/$lib/pkgconfig/glload.pc
+    grep -qx 'prefix=/usr' "$pc" || fail "glload.pc: $(grep '^prefix=' "$pc")"
+    ! grep -q '\.\.' "$pc" || fail "glload.pc has unnormalised paths: $(grep '\.\.' "$pc")"
+    cflags=$(PKG_CONFIG_PATH=$root/$lib/pkgconfig pkg-config --cflags glload) ||
+        fail "pkg-config does not read glload.pc"
+    libs=$(PKG_CONFIG_PATH=$root/$lib/pkgconfig pkg-config --libs glload)
+    # shellcheck disable=SC2086 # the words without pkg-config's spacing
+    [ "$(echo $cflags)" = "-DGLLOAD_SHARED" ] || fail "pkg-config --cflags glload: $cflags"
+    # shellcheck disable=SC2086
+    [ "$(echo $libs)" = "-lglload" ] || fail "pkg-config --libs glload: $libs"
     for package in gridlet libglload0 libglload-dev; do
         [ -f "$root/usr/share/doc/$package/copyright" ] || fail "$package has no copyright file"
     done
@@ -130,10 +150,11 @@ static-example)
     source=$1 out=$2 root=$3 multiarch=$4 cc=$5
     rm -rf "$out"
     mkdir -p "$out"
-    PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig
-    export PKG_CONFIG_PATH
-    # shellcheck disable=SC2046 # the flags are words
-    "$cc" -std=c99 -O2 -Wall -Wextra -Wpedantic -Werror $(pkg-config --cflags glload glfw3) \
+    # The packaged glload.pc names /usr: the throwaway root stands in for it.
+    glload_cflags=$(PKG_CONFIG_PATH=$root/usr/lib/$multiarch/pkgconfig PKG_CONFIG_SYSROOT_DIR=$root \
+        pkg-config --cflags glload)
+    # shellcheck disable=SC2046,SC2086 # the flags are words
+    "$cc" -std=c99 -O2 -Wall -Wextra -Wpedantic -Werror $glload_cflags $(pkg-config --cflags glfw3) \
         -o "$out/hello_glload" "$source/hello_glload.c" \
         -L"$root/usr/lib/$multiarch" -l:libglload.a $(pkg-config --libs glfw3) ||
         fail "hello_glload does not link with libglload.a"

@@ -2,7 +2,9 @@
 // would be. The load must agree with what the context says of itself: the packed version, a flag
 // for every version group the context reaches, an extension flag for every extension it lists;
 // every slot of a loaded group holds the query's answer, and on a first load every other slot
-// stays null. SELECTION_CASE names the case below that this executable was built for.
+// stays null. The build makes one executable per selection: SELECTION_NAME, the kinds of context
+// below it is loaded on (SELECTION_CONTEXT, separated by commas), and for each the first version
+// group that context does not reach (SELECTION_SKIPPED, likewise, "-" for none).
 
 #include <glload/gl.h>
 #include <glload/gl_introspect.h>
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,23 +28,11 @@
 namespace gridlet::test {
 namespace {
 
-// A context to load on: the environment Mesa reads, and the first version group the context
-// does not reach (null when it reaches all).
 struct ContextKind {
     const char *name;
-    std::vector<std::pair<const char *, const char *>> environment;
-    const char *skipped;
-};
-
-void PrintTo(const ContextKind &kind, std::ostream *out) {
-    *out << kind.name;
-}
-
-struct SelectionCase {
-    const char *name;
     std::vector<std::pair<int, int>> hints;
-    bool core_context; // a core context lists no extension string
-    std::vector<ContextKind> contexts;
+    bool core; // a core context lists no extension string
+    std::vector<std::pair<const char *, const char *>> environment = {};
 };
 
 const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
@@ -48,60 +40,75 @@ const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 
                                                    {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
                                                    {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
 
-const SelectionCase cases[] = {
-    // OpenGL 4.5 core with extensions llvmpipe lists and ones it does not.
-    {"gl_4_5_core", core_4_5, true, {{"default", {}, nullptr}}},
-    // OpenGL 4.6 compatibility on Mesa's 4.5 compatibility context: group 4.6 is skipped.
-    {"gl_4_6_compatibility", {}, false, {{"default", {}, "4.6"}}},
-    // OpenGL ES 3.2 with ES extensions, on an ES 3.2 context through EGL.
-    {"gles_3_2", es_hints(3, 2), false, {{"default", {}, nullptr}}},
-    // OpenGL 2.1 has no glGetStringi; on a core context only the index lists the extensions.
-    {"gl_2_1_on_core", core_4_5, true, {{"default", {}, nullptr}}},
-    // OpenGL 4.6 compatibility with every extension for OpenGL, on both of Mesa's software
-    // drivers, each also held to 3.0 (extensions by index) and to 2.1 (from the one string).
-    {"everything",
-     {},
-     false,
-     {{"llvmpipe", {{"GALLIUM_DRIVER", "llvmpipe"}}, "4.6"},
-      {"llvmpipe_3_0",
-       {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}},
-       "3.1"},
-      {"llvmpipe_2_1",
-       {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}},
-       "3.0"},
-      {"softpipe", {{"GALLIUM_DRIVER", "softpipe"}}, "4.0"},
-      {"softpipe_3_0",
-       {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}},
-       "3.1"},
-      {"softpipe_2_1",
-       {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}},
-       "3.0"}}},
+const ContextKind contexts[] = {
+    // GLFW's default: Mesa's compatibility context of its highest version.
+    {"default", {}, false},
+    {"core_4_5", core_4_5, true},
+    {"es_3_2", es_hints(3, 2), false},
+    // The default context of each of Mesa's software drivers, also held to 3.0 (the lowest
+    // version whose extensions are listed by index) and to 2.1 (listed in one string).
+    {"llvmpipe", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}}},
+    {"llvmpipe_3_0", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"llvmpipe_2_1", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
+    {"softpipe", {}, false, {{"GALLIUM_DRIVER", "softpipe"}}},
+    {"softpipe_3_0", {}, false, {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"softpipe_2_1", {}, false, {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
 };
 
-const SelectionCase &this_case() {
-    for (const SelectionCase &c : cases)
-        if (std::strcmp(c.name, SELECTION_CASE) == 0)
-            return c;
-    throw std::logic_error("no selection case " SELECTION_CASE);
+// One kind of context this selection is loaded on, with its first version group not reached.
+struct LoadCase {
+    std::string name;
+    const ContextKind *kind;
+    std::string skipped; // "" for none
+};
+
+void PrintTo(const LoadCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+std::vector<std::string> split(const std::string &text) {
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        items.push_back(item);
+    return items;
+}
+
+std::vector<LoadCase> load_cases() {
+    const std::vector<std::string> kinds = split(SELECTION_CONTEXT);
+    const std::vector<std::string> skipped = split(SELECTION_SKIPPED);
+    if (kinds.size() != skipped.size())
+        throw std::logic_error("SELECTION_CONTEXT and SELECTION_SKIPPED differ in length");
+    std::vector<LoadCase> cases;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const ContextKind *kind = nullptr;
+        for (const ContextKind &c : contexts)
+            if (kinds[i] == c.name)
+                kind = &c;
+        if (!kind)
+            throw std::logic_error("no kind of context " + kinds[i]);
+        cases.push_back({kinds[i], kind, skipped[i] == "-" ? "" : skipped[i]});
+    }
+    return cases;
 }
 
 bool group_reached(const GlGroup &group, int major, int minor) {
     return major > group.major || (major == group.major && minor >= group.minor);
 }
 
-class GeneratedSelection : public testing::TestWithParam<ContextKind> {};
+class GeneratedSelection : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
-    const SelectionCase &c = this_case();
-    const ContextKind &kind = GetParam();
+    const ContextKind &c = *GetParam().kind;
+    const char *const skipped = GetParam().skipped.empty() ? nullptr : GetParam().skipped.c_str();
     XServer server;
     run_in_child([&] {
-        ASSERT_NE(open_context(c.name, server.display(), kind.environment, c.hints), nullptr);
+        ASSERT_NE(open_context(SELECTION_NAME, server.display(), c.environment, c.hints), nullptr);
         const ContextReport report = report_of_current_context();
         ASSERT_GT(report.major, 0) << "no version text: " << report.version_text;
         const int packed = gl_load(glfwGetProcAddress);
         EXPECT_EQ(packed, report.major * 10000 + report.minor) << report.version_text;
-        EXPECT_EQ(report.has_extension_string, !c.core_context) << report.version_text;
+        EXPECT_EQ(report.has_extension_string, !c.core) << report.version_text;
 
         std::set<std::string> loaded; // the names of every group the load ran
         const char *first_skipped = nullptr;
@@ -121,7 +128,7 @@ TEST_P(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
                 for (int i = 0; i < group.size; ++i)
                     loaded.insert(gl_command_names[group.commands[i]]);
         }
-        EXPECT_STREQ(first_skipped, kind.skipped) << report.version_text;
+        EXPECT_STREQ(first_skipped, skipped) << report.version_text;
         // The case is only worth its name with extensions both found and missing.
         EXPECT_GT(found, 0);
         EXPECT_LT(found, extensions);
@@ -141,8 +148,7 @@ TEST_P(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, GeneratedSelection, testing::ValuesIn(this_case().contexts),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Contexts, GeneratedSelection, testing::ValuesIn(load_cases()), case_name);
 
 } // namespace
 } // namespace gridlet::test

@@ -1,0 +1,51 @@
+// The GLX loader core: the display's GLX version, its extension string, and the order of a load.
+// It is the same for every GLX selection; the groups, their flags and their loaders come from the
+// generated slot table (glload::glx_selection).
+
+#include <glload/glx_loader.h>
+#include "window_system.h"
+
+namespace glload {
+extern const WindowSystemSelection glx_selection;
+} // namespace glload
+
+namespace {
+
+using glload::glx_selection;
+
+// The two entry points a load needs, typed here so that any selection, one of GLX 1.0 too, can
+// be loaded.
+using QueryVersion = Bool(GLLOAD_APIENTRY *)(Display *display, int *major, int *minor);
+using QueryExtensionsString = const char *(GLLOAD_APIENTRY *)(Display *display, int screen);
+
+} // namespace
+
+extern "C" {
+
+int glx_load_user(Display *display, int screen, GlUserProcQuery query, void *user) {
+    const auto query_version =
+        query ? reinterpret_cast<QueryVersion>(query("glXQueryVersion", user)) : nullptr;
+    int major = 0;
+    int minor = 0;
+    if (!display || !query_version || !query_version(display, &major, &minor)) {
+        glload::clear_flags(glx_selection);
+        return 0;
+    }
+    const int version = glload::load_versions(glx_selection, major, minor, query, user);
+
+    // GLX 1.1 brought the extension string; a display's string is the extensions that both its
+    // server and the client library support.
+    const auto query_extensions =
+        reinterpret_cast<QueryExtensionsString>(query("glXQueryExtensionsString", user));
+    const char *list = query_extensions ? query_extensions(display, screen) : nullptr;
+    glload::load_extensions(glx_selection, list, nullptr, query, user);
+    return list ? version : 0;
+}
+
+int glx_load(Display *display, int screen, GlProcQuery query) {
+    if (!query)
+        return glx_load_user(display, screen, nullptr, nullptr);
+    return glx_load_user(display, screen, glload::call_proc_query, &query);
+}
+
+} // extern "C"

@@ -1,0 +1,8 @@
+# What the Linux and the Windows builds' window-system tests share: the runner of the examples,
+# the colour every example clears to and reads back, within one step of rounding, and the check
+# of slot types against the system's headers.
+set(run_example sh ${CMAKE_CURRENT_LIST_DIR}/run_example.sh)
+set(cleared "cleared to (63|64|65) (127|128|129) (190|191|192) 255")
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+set(check_types ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_slot_types.py
+    --cxx ${CMAKE_CXX_COMPILER} --nm ${CMAKE_NM})
