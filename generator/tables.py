@@ -26,16 +26,15 @@ def encode_names(names):
 
 
 def name_hash(name):
-    """The template's name_hash: eight bytes at a time, little-endian, each block mixed in by a
-    multiplication modulo 2**64; the high half of the result."""
+    """The template's name_hash: the length, then the first and last eight bytes as little-endian
+    numbers (or all of a shorter name), each mixed in by a multiplication modulo 2**64; the high
+    half of the result."""
     data = name.encode("ascii")
     factor, mask = 0x9E3779B97F4A7C15, (1 << 64) - 1
     h = len(data)
-    at = 0
-    while len(data) - at >= 8:
-        h = ((h ^ int.from_bytes(data[at:at + 8], "little")) * factor) & mask
-        at += 8
-    h = ((h ^ int.from_bytes(data[at:], "little")) * factor) & mask
+    blocks = [data[:8], data[-8:]] if len(data) >= 8 else [data]
+    for block in blocks:
+        h = ((h ^ int.from_bytes(block, "little")) * factor) & mask
     return h >> 32
 
 

@@ -70,9 +70,9 @@ void mark_extension(const char *name, size_t length) {
         *extension_flag(extension) = 1;
 }
 
-// Asks for the extensions one by one, then looks each up in the selection. The names are copied
-// as they come: a name glGetStringi returns is the implementation's, and the loader keeps no
-// pointer into the implementation's strings across further GL calls.
+// Asks for the extensions one by one and looks each up in the selection. The names are copied as
+// they come: a name glGetStringi returns is the implementation's, and the loader keeps no pointer
+// into the implementation's strings across further GL calls.
 int detect_extensions_indexed(void) {
     const glload::GetStringi get_name = get_string_i();
     if (!get_name || !gl_slot_glGetIntegerv)
@@ -91,21 +91,21 @@ int detect_extensions_indexed(void) {
     if (!names)
         return 0;
 
+    // From here on detection succeeds, so the flags may be written: each copy is looked up as it
+    // is made, while its length is at hand.
+    clear_extension_flags();
     for (GLuint i = 0; i < count; ++i) {
         const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
         if (!name)
             continue;
-        const size_t size = strlen(name) + 1;
-        names[i] = static_cast<char *>(heap.allocate(size));
-        if (names[i])
-            memcpy(names[i], name, size);
+        const size_t length = strlen(name);
+        names[i] = static_cast<char *>(heap.allocate(length + 1));
+        if (names[i]) {
+            memcpy(names[i], name, length + 1);
+            mark_extension(names[i], length);
+        }
     }
-
-    clear_extension_flags();
-    for (GLuint i = 0; i < count; ++i)
-        if (names[i])
-            mark_extension(names[i], strlen(names[i]));
 
     for (GLuint i = 0; i < count; ++i)
         heap.release(names[i]);

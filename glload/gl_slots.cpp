@@ -2471,7 +2471,7 @@ const uint32_t extension_at[] = {
 // is, else 1 + the extension's number. A name's search starts at its hash and goes on to the
 // next entry while the entries hold other names; at least half of them are empty.
 const uint16_t extension_table[] = {
-    0, 0, 0, 0, 0, 1, 2, 3,
+    0, 1, 0, 2, 0, 0, 3, 0,
 };
 constexpr uint32_t extension_table_mask = 7;
 
@@ -2493,15 +2493,18 @@ uint64_t block_at(const unsigned char *p) {
 #endif
 }
 
-// Eight bytes at a time, each block mixed in by a multiplication; the high half is the hash.
+// The length and the first and last eight bytes (or all of a shorter name), each mixed in by a
+// multiplication; the high half is the hash. Names that share those bytes only probe longer.
 uint32_t name_hash(const char *name, size_t length) {
     constexpr uint64_t factor = 0x9E3779B97F4A7C15u;
     const unsigned char *bytes = reinterpret_cast<const unsigned char *>(name);
     uint64_t hash = length;
-    size_t at = 0;
-    for (; length - at >= 8; at += 8)
-        hash = (hash ^ block_at(bytes + at)) * factor;
-    hash = (hash ^ little_endian(bytes + at, length - at)) * factor;
+    if (length >= 8) {
+        hash = (hash ^ block_at(bytes)) * factor;
+        hash = (hash ^ block_at(bytes + length - 8)) * factor;
+    } else {
+        hash = (hash ^ little_endian(bytes, length)) * factor;
+    }
     return static_cast<uint32_t>(hash >> 32);
 }
 
