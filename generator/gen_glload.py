@@ -41,6 +41,7 @@ extensions, are beyond what glload's tables hold.
 """
 
 import argparse
+import gc
 import os
 import re
 import sys
@@ -48,6 +49,9 @@ import unicodedata
 
 # Run from an installed package, the generator must not write bytecode beside itself.
 sys.dont_write_bytecode = True
+# The registry's tree is large and lives until the end: the cycle collector would only walk it
+# again and again.
+gc.disable()
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402

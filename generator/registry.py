@@ -286,7 +286,8 @@ class Registry:
                 raise Malformed(f"the command {command.name} is defined twice")
             self.commands[command.name] = command
 
-        type_names = {n for n, _, _, _ in self.types} | REPLACED_TYPES
+        known = {"command": self.commands, "enum": enum_names,
+                 "type": {n for n, _, _, _ in self.types} | REPLACED_TYPES}
         self.features = {}  # api -> {number: element}
         for f in root.findall("feature"):
             api, number = f.get("api"), f.get("number")
@@ -297,7 +298,7 @@ class Registry:
             if number in self.features.setdefault(api, {}):
                 raise Malformed(f"{api} {number} is defined twice")
             self.features[api][number] = f
-            self._check_references(f, f"{api} {number}", enum_names, type_names)
+            self._check_references(f, f"{api} {number}", known)
         self.extensions = {}
         for e in root.find("extensions"):
             if e.tag != "extension":
@@ -306,7 +307,7 @@ class Registry:
             if name in self.extensions:
                 raise Malformed(f"the extension {name} is defined twice")
             self.extensions[name] = e
-            self._check_references(e, name, enum_names, type_names)
+            self._check_references(e, name, known)
 
     @staticmethod
     def _check_overlap(seen, what):
@@ -316,18 +317,20 @@ class Registry:
             if api is not None and n in everywhere:
                 raise Malformed(f"the {what} {n} is defined twice")
 
-    def _check_references(self, elem, owner, enum_names, type_names):
+    def _check_references(self, elem, owner, known):
+        """Every command, enum and type the feature or extension names is defined; known maps
+        each of those tags to the names defined."""
         for block in elem:
-            if block.tag not in ("require", "remove"):
+            if block.tag != "require" and block.tag != "remove":
                 continue
             for item in block:
-                if item.tag not in ("command", "enum", "type"):
+                names = known.get(item.tag)
+                if names is None:
                     continue
                 name = item.get("name")
                 if name is None:
                     raise Malformed(f"a <{item.tag}> in {owner} has no name")
-                known = {"command": self.commands, "enum": enum_names, "type": type_names}[item.tag]
-                if name not in known:
+                if name not in names:
                     raise Malformed(f"{owner} names the {item.tag} '{name}', which it does not define")
 
     def type_names(self, api):

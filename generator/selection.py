@@ -1,10 +1,14 @@
 """What a selection holds: its command groups in load order, computed from the registry, and the
 types and enum values those groups need."""
 
+import functools
 import re
 
 from declarations import DeclarationError, check_type
 from registry import GenError, applies, version_key
+
+
+VERSION_NAME = re.compile(r"\d+\.\d+")
 
 
 class Group:
@@ -13,9 +17,9 @@ class Group:
         self.api = api
         self.commands = sorted(set(commands))  # loaded in byte order
 
-    @property
+    @functools.cached_property
     def is_extension(self):
-        return not re.fullmatch(r"\d+\.\d+", self.name)
+        return not VERSION_NAME.fullmatch(self.name)
 
     @property
     def version(self):

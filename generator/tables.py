@@ -2,12 +2,22 @@
 into one string, the groups' places in it, and a hash table of the extensions' names. The
 template's code reads them back; the two must agree."""
 
-import os
-
 from registry import GenError
 
 NAME_START = "gl"  # the name a group's first name is compressed against
 LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits
+
+
+def shared_prefix(a, b):
+    """How many characters a and b begin with alike: a binary search of slices compared whole."""
+    low, high = 0, min(len(a), len(b))
+    while low < high:
+        middle = (low + high + 1) // 2
+        if a[:middle] == b[:middle]:
+            low = middle
+        else:
+            high = middle - 1
+    return low
 
 
 def encode_names(names):
@@ -17,7 +27,7 @@ def encode_names(names):
     lines, size = [], 0
     before = NAME_START
     for name in names:
-        shared = min(len(os.path.commonprefix((before, name))), 255)
+        shared = min(shared_prefix(before, name), 255)
         rest = name[shared:]
         lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}"')
         size += 2 + len(rest)
