@@ -21,15 +21,16 @@ def shared_prefix(a, b):
 
 
 def encode_names(names):
-    """A group's names, each as the line of a C string literal: how many bytes it shares with the
-    name before it (the first with NAME_START), how many follow, and those. The counts are
-    three-digit octal escapes, so that a digit after one cannot extend it. Also the bytes."""
+    """A group's names, each as the line of a C string literal with the name in a comment: how many
+    bytes it shares with the name before it (the first with NAME_START), how many follow, and
+    those. The counts are three-digit octal escapes, so that a digit after one cannot extend it.
+    Also the number of bytes."""
     lines, size = [], 0
     before = NAME_START
     for name in names:
         shared = min(shared_prefix(before, name), 255)
         rest = name[shared:]
-        lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}"')
+        lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}" // {name}')
         size += 2 + len(rest)
         before = name
     return lines, size

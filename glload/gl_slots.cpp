@@ -1627,8 +1627,13 @@ namespace glload {
 namespace {
 
 #ifdef GLLOAD_RELATIVE_TABLES
+// The address an entry leads to. It is made from the entry's address as a number, and hidden from
+// the optimizer, which would otherwise take a pointer derived from the constant table to point
+// into it, and a store through it for one it may drop.
 void *at_offset(const int32_t *entry) {
-    return const_cast<char *>(reinterpret_cast<const char *>(entry)) + *entry;
+    uintptr_t address = reinterpret_cast<uintptr_t>(entry) + static_cast<uintptr_t>(*entry);
+    asm("" : "+r"(address));
+    return reinterpret_cast<void *>(address);
 }
 void *query_slot(int q) {
     return at_offset(&gl_query_slot_offsets[q]);
@@ -1653,767 +1658,767 @@ void *flag_of(int g) {
 // zeros after them let a copy take whole blocks of copy_block bytes.
 constexpr size_t copy_block = 32;
 const char names[5838 + copy_block] =
-    "\002\005Accum"
-    "\003\010lphaFunc"
-    "\002\005Begin"
-    "\003\005itmap"
-    "\003\010lendFunc"
-    "\002\010CallList"
-    "\012\001s"
-    "\003\004lear"
-    "\007\005Accum"
-    "\007\005Color"
-    "\007\005Depth"
-    "\007\005Index"
-    "\007\007Stencil"
-    "\004\007ipPlane"
-    "\003\006olor3b"
-    "\011\001v"
-    "\010\001d"
-    "\011\001v"
-    "\010\001f"
-    "\011\001v"
-    "\010\001i"
-    "\011\001v"
-    "\010\001s"
-    "\011\001v"
-    "\010\002ub"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\007\0024b"
-    "\011\001v"
-    "\010\001d"
-    "\011\001v"
-    "\010\001f"
-    "\011\001v"
-    "\010\001i"
-    "\011\001v"
-    "\010\001s"
-    "\011\001v"
-    "\010\002ub"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\007\004Mask"
-    "\011\006terial"
-    "\004\010pyPixels"
-    "\003\007ullFace"
-    "\002\013DeleteLists"
-    "\004\007pthFunc"
-    "\007\004Mask"
-    "\007\005Range"
-    "\003\006isable"
-    "\003\011rawBuffer"
-    "\006\006Pixels"
-    "\002\010EdgeFlag"
-    "\012\001v"
-    "\003\005nable"
-    "\004\001d"
-    "\005\004List"
-    "\003\012valCoord1d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\013\0022d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\006\005Mesh1"
-    "\012\0012"
-    "\006\006Point1"
-    "\013\0012"
-    "\002\016FeedbackBuffer"
-    "\003\005inish"
-    "\003\004lush"
-    "\003\003ogf"
-    "\006\001v"
-    "\005\001i"
-    "\006\001v"
-    "\003\010rontFace"
-    "\004\005ustum"
-    "\002\010GenLists"
-    "\004\011tBooleanv"
-    "\005\011ClipPlane"
-    "\005\007Doublev"
-    "\005\005Error"
-    "\005\006Floatv"
-    "\005\010Integerv"
-    "\005\007Lightfv"
-    "\012\002iv"
-    "\005\005Mapdv"
-    "\010\002fv"
-    "\010\002iv"
-    "\007\010terialfv"
-    "\015\002iv"
-    "\005\012PixelMapfv"
-    "\015\003uiv"
-    "\016\002sv"
-    "\006\015olygonStipple"
-    "\005\006String"
-    "\005\010TexEnvfv"
-    "\013\002iv"
-    "\010\005Gendv"
-    "\013\002fv"
-    "\013\002iv"
-    "\010\005Image"
-    "\010\020LevelParameterfv"
-    "\026\002iv"
-    "\010\013Parameterfv"
-    "\021\002iv"
-    "\002\004Hint"
-    "\002\011IndexMask"
-    "\007\001d"
-    "\010\001v"
-    "\007\001f"
-    "\010\001v"
-    "\007\001i"
-    "\010\001v"
-    "\007\001s"
-    "\010\001v"
-    "\004\007itNames"
-    "\003\010sEnabled"
-    "\004\004List"
-    "\002\013LightModelf"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\007\001f"
-    "\010\001v"
-    "\007\001i"
-    "\010\001v"
-    "\004\011neStipple"
-    "\006\005Width"
-    "\004\006stBase"
-    "\003\013oadIdentity"
-    "\006\007Matrixd"
-    "\014\001f"
-    "\006\004Name"
-    "\004\005gicOp"
-    "\002\005Map1d"
-    "\006\001f"
-    "\005\0022d"
-    "\006\001f"
-    "\005\006Grid1d"
-    "\012\001f"
-    "\011\0022d"
-    "\012\001f"
-    "\004\007terialf"
-    "\013\001v"
-    "\012\001i"
-    "\013\001v"
-    "\005\007rixMode"
-    "\003\012ultMatrixd"
-    "\014\001f"
-    "\002\007NewList"
-    "\003\007ormal3b"
-    "\012\001v"
-    "\011\001d"
-    "\012\001v"
-    "\011\001f"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\002\005Ortho"
-    "\002\013PassThrough"
-    "\003\011ixelMapfv"
-    "\012\003uiv"
-    "\013\002sv"
-    "\007\006Storef"
-    "\014\001i"
-    "\007\011Transferf"
-    "\017\001i"
-    "\007\004Zoom"
-    "\003\010ointSize"
-    "\004\011lygonMode"
-    "\011\007Stipple"
-    "\004\007pAttrib"
-    "\005\006Matrix"
-    "\005\004Name"
-    "\003\011ushAttrib"
-    "\006\006Matrix"
-    "\006\004Name"
-    "\002\013RasterPos2d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\014\001s"
-    "\015\001v"
-    "\013\0023d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\014\001s"
-    "\015\001v"
-    "\013\0024d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\014\001s"
-    "\015\001v"
-    "\003\011eadBuffer"
-    "\006\006Pixels"
-    "\004\003ctd"
-    "\007\001v"
-    "\006\001f"
-    "\007\001v"
-    "\006\001i"
-    "\007\001v"
-    "\006\001s"
-    "\007\001v"
-    "\004\010nderMode"
-    "\003\006otated"
-    "\010\001f"
-    "\002\006Scaled"
-    "\007\001f"
-    "\004\005issor"
-    "\003\013electBuffer"
-    "\003\011hadeModel"
-    "\003\012tencilFunc"
-    "\011\004Mask"
-    "\011\002Op"
-    "\002\012TexCoord1d"
-    "\014\001v"
-    "\013\001f"
-    "\014\001v"
-    "\013\001i"
-    "\014\001v"
-    "\013\001s"
-    "\014\001v"
-    "\012\0022d"
-    "\014\001v"
-    "\013\001f"
-    "\014\001v"
-    "\013\001i"
-    "\014\001v"
-    "\013\001s"
-    "\014\001v"
-    "\012\0023d"
-    "\014\001v"
-    "\013\001f"
-    "\014\001v"
-    "\013\001i"
-    "\014\001v"
-    "\013\001s"
-    "\014\001v"
-    "\012\0024d"
-    "\014\001v"
-    "\013\001f"
-    "\014\001v"
-    "\013\001i"
-    "\014\001v"
-    "\013\001s"
-    "\014\001v"
-    "\005\004Envf"
-    "\011\001v"
-    "\010\001i"
-    "\011\001v"
-    "\005\004Gend"
-    "\011\001v"
-    "\010\001f"
-    "\011\001v"
-    "\010\001i"
-    "\011\001v"
-    "\005\007Image1D"
-    "\012\0022D"
-    "\005\012Parameterf"
-    "\017\001v"
-    "\016\001i"
-    "\017\001v"
-    "\003\011ranslated"
-    "\013\001f"
-    "\002\010Vertex2d"
-    "\012\001v"
-    "\011\001f"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\010\0023d"
-    "\012\001v"
-    "\011\001f"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\010\0024d"
-    "\012\001v"
-    "\011\001f"
-    "\012\001v"
-    "\011\001i"
-    "\012\001v"
-    "\011\001s"
-    "\012\001v"
-    "\003\007iewport"
-    "\002\023AreTexturesResident"
-    "\004\012rayElement"
-    "\002\013BindTexture"
-    "\002\014ColorPointer"
-    "\004\014pyTexImage1D"
-    "\016\0022D"
-    "\011\012SubImage1D"
-    "\021\0022D"
-    "\002\016DeleteTextures"
-    "\003\021isableClientState"
-    "\003\011rawArrays"
-    "\006\010Elements"
-    "\002\017EdgeFlagPointer"
-    "\003\020nableClientState"
-    "\002\013GenTextures"
-    "\004\011tPointerv"
-    "\002\014IndexPointer"
-    "\007\002ub"
-    "\011\001v"
-    "\004\017terleavedArrays"
-    "\003\010sTexture"
-    "\002\015NormalPointer"
-    "\002\015PolygonOffset"
-    "\004\015pClientAttrib"
-    "\003\021rioritizeTextures"
-    "\003\017ushClientAttrib"
-    "\002\017TexCoordPointer"
-    "\005\012SubImage1D"
-    "\015\0022D"
-    "\002\015VertexPointer"
-    "\002\021CopyTexSubImage3D"
-    "\002\021DrawRangeElements"
-    "\002\012TexImage3D"
-    "\005\012SubImage3D"
-    "\002\015ActiveTexture"
-    "\002\023ClientActiveTexture"
-    "\003\023ompressedTexImage1D"
-    "\024\0022D"
-    "\024\0023D"
-    "\017\012SubImage1D"
-    "\027\0022D"
-    "\027\0023D"
-    "\002\025GetCompressedTexImage"
-    "\002\024LoadTransposeMatrixd"
-    "\025\001f"
-    "\002\024MultTransposeMatrixd"
-    "\025\001f"
-    "\006\013iTexCoord1d"
-    "\021\001v"
-    "\020\001f"
-    "\021\001v"
-    "\020\001i"
-    "\021\001v"
-    "\020\001s"
-    "\021\001v"
-    "\017\0022d"
-    "\021\001v"
-    "\020\001f"
-    "\021\001v"
-    "\020\001i"
-    "\021\001v"
-    "\020\001s"
-    "\021\001v"
-    "\017\0023d"
-    "\021\001v"
-    "\020\001f"
-    "\021\001v"
-    "\020\001i"
-    "\021\001v"
-    "\020\001s"
-    "\021\001v"
-    "\017\0024d"
-    "\021\001v"
-    "\020\001f"
-    "\021\001v"
-    "\020\001i"
-    "\021\001v"
-    "\020\001s"
-    "\021\001v"
-    "\002\016SampleCoverage"
-    "\002\012BlendColor"
-    "\007\010Equation"
-    "\007\014FuncSeparate"
-    "\002\017FogCoordPointer"
-    "\012\001d"
-    "\013\001v"
-    "\012\001f"
-    "\013\001v"
-    "\002\017MultiDrawArrays"
-    "\013\010Elements"
-    "\002\017PointParameterf"
-    "\021\001v"
-    "\020\001i"
-    "\021\001v"
-    "\002\020SecondaryColor3b"
-    "\022\001v"
-    "\021\001d"
-    "\022\001v"
-    "\021\001f"
-    "\022\001v"
-    "\021\001i"
-    "\022\001v"
-    "\021\001s"
-    "\022\001v"
-    "\021\002ub"
-    "\023\001v"
-    "\022\001i"
-    "\023\001v"
-    "\022\001s"
-    "\023\001v"
-    "\020\007Pointer"
-    "\002\013WindowPos2d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\014\001s"
-    "\015\001v"
-    "\013\0023d"
-    "\015\001v"
-    "\014\001f"
-    "\015\001v"
-    "\014\001i"
-    "\015\001v"
-    "\014\001s"
-    "\015\001v"
-    "\002\012BeginQuery"
-    "\003\011indBuffer"
-    "\003\011ufferData"
-    "\010\007SubData"
-    "\002\015DeleteBuffers"
-    "\010\007Queries"
-    "\002\010EndQuery"
-    "\002\012GenBuffers"
-    "\005\007Queries"
-    "\004\022tBufferParameteriv"
-    "\014\007ointerv"
-    "\013\007SubData"
-    "\005\015QueryObjectiv"
-    "\020\003uiv"
-    "\012\002iv"
-    "\002\010IsBuffer"
-    "\004\005Query"
-    "\002\011MapBuffer"
-    "\002\013UnmapBuffer"
-    "\002\014AttachShader"
-    "\002\022BindAttribLocation"
-    "\003\024lendEquationSeparate"
-    "\002\015CompileShader"
-    "\003\014reateProgram"
-    "\010\006Shader"
-    "\002\015DeleteProgram"
-    "\010\006Shader"
-    "\004\012tachShader"
-    "\003\027isableVertexAttribArray"
-    "\003\012rawBuffers"
-    "\002\027EnableVertexAttribArray"
-    "\002\017GetActiveAttrib"
-    "\013\007Uniform"
-    "\006\016ttachedShaders"
-    "\010\013ribLocation"
-    "\005\016ProgramInfoLog"
-    "\014\002iv"
-    "\005\015ShaderInfoLog"
-    "\013\006Source"
-    "\013\002iv"
-    "\005\017UniformLocation"
-    "\014\002fv"
-    "\014\002iv"
-    "\005\024VertexAttribPointerv"
-    "\021\002dv"
-    "\021\002fv"
-    "\021\002iv"
-    "\002\011IsProgram"
-    "\004\006Shader"
-    "\002\013LinkProgram"
-    "\002\014ShaderSource"
-    "\003\022tencilFuncSeparate"
-    "\011\014MaskSeparate"
-    "\011\012OpSeparate"
-    "\002\011Uniform1f"
-    "\013\001v"
-    "\012\001i"
-    "\013\001v"
-    "\011\0022f"
-    "\013\001v"
-    "\012\001i"
-    "\013\001v"
-    "\011\0023f"
-    "\013\001v"
-    "\012\001i"
-    "\013\001v"
-    "\011\0024f"
-    "\013\001v"
-    "\012\001i"
-    "\013\001v"
-    "\011\011Matrix2fv"
-    "\017\0033fv"
-    "\017\0034fv"
-    "\003\011seProgram"
-    "\002\017ValidateProgram"
-    "\003\015ertexAttrib1d"
-    "\020\001v"
-    "\017\001f"
-    "\020\001v"
-    "\017\001s"
-    "\020\001v"
-    "\016\0022d"
-    "\020\001v"
-    "\017\001f"
-    "\020\001v"
-    "\017\001s"
-    "\020\001v"
-    "\016\0023d"
-    "\020\001v"
-    "\017\001f"
-    "\020\001v"
-    "\017\001s"
-    "\020\001v"
-    "\016\0044Nbv"
-    "\020\002iv"
-    "\020\002sv"
-    "\020\002ub"
-    "\022\001v"
-    "\021\002iv"
-    "\021\002sv"
-    "\017\002bv"
-    "\017\001d"
-    "\020\001v"
-    "\017\001f"
-    "\020\001v"
-    "\017\002iv"
-    "\017\001s"
-    "\020\001v"
-    "\017\003ubv"
-    "\020\002iv"
-    "\020\002sv"
-    "\016\007Pointer"
-    "\002\022UniformMatrix2x3fv"
-    "\021\0034fv"
-    "\017\0053x2fv"
-    "\021\0034fv"
-    "\017\0054x2fv"
-    "\021\0033fv"
-    "\002\026BeginConditionalRender"
-    "\007\021TransformFeedback"
-    "\003\015indBufferBase"
-    "\014\005Range"
-    "\006\020FragDataLocation"
-    "\011\010mebuffer"
-    "\006\014Renderbuffer"
-    "\006\013VertexArray"
-    "\003\016litFramebuffer"
-    "\002\026CheckFramebufferStatus"
-    "\003\011lampColor"
-    "\004\013earBufferfi"
-    "\016\001v"
-    "\015\002iv"
-    "\015\003uiv"
-    "\003\011olorMaski"
-    "\002\022DeleteFramebuffers"
-    "\010\015Renderbuffers"
-    "\010\014VertexArrays"
-    "\003\007isablei"
-    "\002\007Enablei"
-    "\004\022dConditionalRender"
-    "\005\021TransformFeedback"
-    "\002\026FlushMappedBufferRange"
-    "\003\026ramebufferRenderbuffer"
-    "\015\011Texture1D"
-    "\024\0022D"
-    "\024\0023D"
-    "\024\005Layer"
-    "\002\017GenFramebuffers"
-    "\005\015Renderbuffers"
-    "\005\014VertexArrays"
-    "\005\013erateMipmap"
-    "\004\013tBooleani_v"
-    "\005\020FragDataLocation"
-    "\010\035mebufferAttachmentParameteriv"
-    "\005\012Integeri_v"
-    "\005\027RenderbufferParameteriv"
-    "\005\007Stringi"
-    "\005\017TexParameterIiv"
-    "\022\003uiv"
-    "\006\027ransformFeedbackVarying"
-    "\005\012Uniformuiv"
-    "\005\017VertexAttribIiv"
-    "\022\003uiv"
-    "\002\012IsEnabledi"
-    "\004\013Framebuffer"
-    "\004\014Renderbuffer"
-    "\004\013VertexArray"
-    "\002\016MapBufferRange"
-    "\002\023RenderbufferStorage"
-    "\025\013Multisample"
-    "\002\017TexParameterIiv"
-    "\017\003uiv"
-    "\003\030ransformFeedbackVaryings"
-    "\002\012Uniform1ui"
-    "\014\001v"
-    "\011\0032ui"
-    "\014\001v"
-    "\011\0033ui"
-    "\014\001v"
-    "\011\0034ui"
-    "\014\001v"
-    "\002\017VertexAttribI1i"
-    "\021\001v"
-    "\020\002ui"
-    "\022\001v"
-    "\017\0022i"
-    "\021\001v"
-    "\020\002ui"
-    "\022\001v"
-    "\017\0023i"
-    "\021\001v"
-    "\020\002ui"
-    "\022\001v"
-    "\017\0034bv"
-    "\020\001i"
-    "\021\001v"
-    "\020\002sv"
-    "\020\003ubv"
-    "\021\001i"
-    "\022\001v"
-    "\021\002sv"
-    "\017\007Pointer"
-    "\002\016BindBufferBase"
-    "\014\005Range"
-    "\002\021CopyBufferSubData"
-    "\002\023DrawArraysInstanced"
-    "\006\021ElementsInstanced"
-    "\002\031GetActiveUniformBlockName"
-    "\027\002iv"
-    "\022\004Name"
-    "\022\003siv"
-    "\005\012Integeri_v"
-    "\005\021UniformBlockIndex"
-    "\014\007Indices"
-    "\002\025PrimitiveRestartIndex"
-    "\002\011TexBuffer"
-    "\002\023UniformBlockBinding"
-    "\002\016ClientWaitSync"
-    "\002\012DeleteSync"
-    "\003\025rawElementsBaseVertex"
-    "\016\023InstancedBaseVertex"
-    "\006\027RangeElementsBaseVertex"
-    "\002\011FenceSync"
-    "\003\021ramebufferTexture"
-    "\002\026GetBufferParameteri64v"
-    "\005\014Integer64i_v"
-    "\016\001v"
-    "\005\015Multisamplefv"
-    "\005\006Synciv"
-    "\002\006IsSync"
-    "\002\033MultiDrawElementsBaseVertex"
-    "\002\017ProvokingVertex"
-    "\002\013SampleMaski"
-    "\002\025TexImage2DMultisample"
-    "\012\0153DMultisample"
-    "\002\010WaitSync"
-    "\002\033BindFragDataLocationIndexed"
-    "\006\007Sampler"
-    "\002\011ColorP3ui"
-    "\013\001v"
-    "\010\0034ui"
-    "\013\001v"
-    "\002\016DeleteSamplers"
-    "\002\013GenSamplers"
-    "\004\016tFragDataIndex"
-    "\005\017QueryObjecti64v"
-    "\020\005ui64v"
-    "\005\023SamplerParameterIiv"
-    "\026\003uiv"
-    "\025\002fv"
-    "\025\002iv"
-    "\002\011IsSampler"
-    "\002\021MultiTexCoordP1ui"
-    "\023\001v"
-    "\020\0032ui"
-    "\023\001v"
-    "\020\0033ui"
-    "\023\001v"
-    "\020\0034ui"
-    "\023\001v"
-    "\002\012NormalP3ui"
-    "\014\001v"
-    "\002\014QueryCounter"
-    "\002\023SamplerParameterIiv"
-    "\023\003uiv"
-    "\022\001f"
-    "\023\001v"
-    "\022\001i"
-    "\023\001v"
-    "\003\021econdaryColorP3ui"
-    "\024\001v"
-    "\002\014TexCoordP1ui"
-    "\016\001v"
-    "\013\0032ui"
-    "\016\001v"
-    "\013\0033ui"
-    "\016\001v"
-    "\013\0034ui"
-    "\016\001v"
-    "\002\023VertexAttribDivisor"
-    "\016\004P1ui"
-    "\022\001v"
-    "\017\0032ui"
-    "\022\001v"
-    "\017\0033ui"
-    "\022\001v"
-    "\017\0034ui"
-    "\022\001v"
-    "\010\004P2ui"
-    "\014\001v"
-    "\011\0033ui"
-    "\014\001v"
-    "\011\0034ui"
-    "\014\001v"
-    "\002\016SampleCoverage"
-    "\020\003ARB"
-    "\002\031GetGraphicsResetStatusARB"
-    "\005\016nColorTableARB"
-    "\010\023mpressedTexImageARB"
-    "\010\022nvolutionFilterARB"
-    "\006\014HistogramARB"
-    "\006\010MapdvARB"
-    "\011\005fvARB"
-    "\011\005ivARB"
-    "\007\010inmaxARB"
-    "\006\015PixelMapfvARB"
-    "\016\006uivARB"
-    "\017\005svARB"
-    "\007\020olygonStippleARB"
-    "\006\022SeparableFilterARB"
-    "\006\013TexImageARB"
-    "\006\014UniformdvARB"
-    "\015\005fvARB"
-    "\015\005ivARB"
-    "\015\006uivARB"
-    "\002\013ReadnPixels"
-    "\015\003ARB"
-    "\002\024DebugMessageCallback"
-    "\017\006ontrol"
-    "\016\006Insert"
-    "\002\022GetDebugMessageLog"
-    "\005\013ObjectLabel"
-    "\013\010PtrLabel"
-    "\005\010Pointerv"
-    "\002\013ObjectLabel"
-    "\010\010PtrLabel"
-    "\002\015PopDebugGroup"
-    "\003\015ushDebugGroup"
+    "\002\005Accum" // glAccum
+    "\003\010lphaFunc" // glAlphaFunc
+    "\002\005Begin" // glBegin
+    "\003\005itmap" // glBitmap
+    "\003\010lendFunc" // glBlendFunc
+    "\002\010CallList" // glCallList
+    "\012\001s" // glCallLists
+    "\003\004lear" // glClear
+    "\007\005Accum" // glClearAccum
+    "\007\005Color" // glClearColor
+    "\007\005Depth" // glClearDepth
+    "\007\005Index" // glClearIndex
+    "\007\007Stencil" // glClearStencil
+    "\004\007ipPlane" // glClipPlane
+    "\003\006olor3b" // glColor3b
+    "\011\001v" // glColor3bv
+    "\010\001d" // glColor3d
+    "\011\001v" // glColor3dv
+    "\010\001f" // glColor3f
+    "\011\001v" // glColor3fv
+    "\010\001i" // glColor3i
+    "\011\001v" // glColor3iv
+    "\010\001s" // glColor3s
+    "\011\001v" // glColor3sv
+    "\010\002ub" // glColor3ub
+    "\012\001v" // glColor3ubv
+    "\011\001i" // glColor3ui
+    "\012\001v" // glColor3uiv
+    "\011\001s" // glColor3us
+    "\012\001v" // glColor3usv
+    "\007\0024b" // glColor4b
+    "\011\001v" // glColor4bv
+    "\010\001d" // glColor4d
+    "\011\001v" // glColor4dv
+    "\010\001f" // glColor4f
+    "\011\001v" // glColor4fv
+    "\010\001i" // glColor4i
+    "\011\001v" // glColor4iv
+    "\010\001s" // glColor4s
+    "\011\001v" // glColor4sv
+    "\010\002ub" // glColor4ub
+    "\012\001v" // glColor4ubv
+    "\011\001i" // glColor4ui
+    "\012\001v" // glColor4uiv
+    "\011\001s" // glColor4us
+    "\012\001v" // glColor4usv
+    "\007\004Mask" // glColorMask
+    "\011\006terial" // glColorMaterial
+    "\004\010pyPixels" // glCopyPixels
+    "\003\007ullFace" // glCullFace
+    "\002\013DeleteLists" // glDeleteLists
+    "\004\007pthFunc" // glDepthFunc
+    "\007\004Mask" // glDepthMask
+    "\007\005Range" // glDepthRange
+    "\003\006isable" // glDisable
+    "\003\011rawBuffer" // glDrawBuffer
+    "\006\006Pixels" // glDrawPixels
+    "\002\010EdgeFlag" // glEdgeFlag
+    "\012\001v" // glEdgeFlagv
+    "\003\005nable" // glEnable
+    "\004\001d" // glEnd
+    "\005\004List" // glEndList
+    "\003\012valCoord1d" // glEvalCoord1d
+    "\015\001v" // glEvalCoord1dv
+    "\014\001f" // glEvalCoord1f
+    "\015\001v" // glEvalCoord1fv
+    "\013\0022d" // glEvalCoord2d
+    "\015\001v" // glEvalCoord2dv
+    "\014\001f" // glEvalCoord2f
+    "\015\001v" // glEvalCoord2fv
+    "\006\005Mesh1" // glEvalMesh1
+    "\012\0012" // glEvalMesh2
+    "\006\006Point1" // glEvalPoint1
+    "\013\0012" // glEvalPoint2
+    "\002\016FeedbackBuffer" // glFeedbackBuffer
+    "\003\005inish" // glFinish
+    "\003\004lush" // glFlush
+    "\003\003ogf" // glFogf
+    "\006\001v" // glFogfv
+    "\005\001i" // glFogi
+    "\006\001v" // glFogiv
+    "\003\010rontFace" // glFrontFace
+    "\004\005ustum" // glFrustum
+    "\002\010GenLists" // glGenLists
+    "\004\011tBooleanv" // glGetBooleanv
+    "\005\011ClipPlane" // glGetClipPlane
+    "\005\007Doublev" // glGetDoublev
+    "\005\005Error" // glGetError
+    "\005\006Floatv" // glGetFloatv
+    "\005\010Integerv" // glGetIntegerv
+    "\005\007Lightfv" // glGetLightfv
+    "\012\002iv" // glGetLightiv
+    "\005\005Mapdv" // glGetMapdv
+    "\010\002fv" // glGetMapfv
+    "\010\002iv" // glGetMapiv
+    "\007\010terialfv" // glGetMaterialfv
+    "\015\002iv" // glGetMaterialiv
+    "\005\012PixelMapfv" // glGetPixelMapfv
+    "\015\003uiv" // glGetPixelMapuiv
+    "\016\002sv" // glGetPixelMapusv
+    "\006\015olygonStipple" // glGetPolygonStipple
+    "\005\006String" // glGetString
+    "\005\010TexEnvfv" // glGetTexEnvfv
+    "\013\002iv" // glGetTexEnviv
+    "\010\005Gendv" // glGetTexGendv
+    "\013\002fv" // glGetTexGenfv
+    "\013\002iv" // glGetTexGeniv
+    "\010\005Image" // glGetTexImage
+    "\010\020LevelParameterfv" // glGetTexLevelParameterfv
+    "\026\002iv" // glGetTexLevelParameteriv
+    "\010\013Parameterfv" // glGetTexParameterfv
+    "\021\002iv" // glGetTexParameteriv
+    "\002\004Hint" // glHint
+    "\002\011IndexMask" // glIndexMask
+    "\007\001d" // glIndexd
+    "\010\001v" // glIndexdv
+    "\007\001f" // glIndexf
+    "\010\001v" // glIndexfv
+    "\007\001i" // glIndexi
+    "\010\001v" // glIndexiv
+    "\007\001s" // glIndexs
+    "\010\001v" // glIndexsv
+    "\004\007itNames" // glInitNames
+    "\003\010sEnabled" // glIsEnabled
+    "\004\004List" // glIsList
+    "\002\013LightModelf" // glLightModelf
+    "\015\001v" // glLightModelfv
+    "\014\001i" // glLightModeli
+    "\015\001v" // glLightModeliv
+    "\007\001f" // glLightf
+    "\010\001v" // glLightfv
+    "\007\001i" // glLighti
+    "\010\001v" // glLightiv
+    "\004\011neStipple" // glLineStipple
+    "\006\005Width" // glLineWidth
+    "\004\006stBase" // glListBase
+    "\003\013oadIdentity" // glLoadIdentity
+    "\006\007Matrixd" // glLoadMatrixd
+    "\014\001f" // glLoadMatrixf
+    "\006\004Name" // glLoadName
+    "\004\005gicOp" // glLogicOp
+    "\002\005Map1d" // glMap1d
+    "\006\001f" // glMap1f
+    "\005\0022d" // glMap2d
+    "\006\001f" // glMap2f
+    "\005\006Grid1d" // glMapGrid1d
+    "\012\001f" // glMapGrid1f
+    "\011\0022d" // glMapGrid2d
+    "\012\001f" // glMapGrid2f
+    "\004\007terialf" // glMaterialf
+    "\013\001v" // glMaterialfv
+    "\012\001i" // glMateriali
+    "\013\001v" // glMaterialiv
+    "\005\007rixMode" // glMatrixMode
+    "\003\012ultMatrixd" // glMultMatrixd
+    "\014\001f" // glMultMatrixf
+    "\002\007NewList" // glNewList
+    "\003\007ormal3b" // glNormal3b
+    "\012\001v" // glNormal3bv
+    "\011\001d" // glNormal3d
+    "\012\001v" // glNormal3dv
+    "\011\001f" // glNormal3f
+    "\012\001v" // glNormal3fv
+    "\011\001i" // glNormal3i
+    "\012\001v" // glNormal3iv
+    "\011\001s" // glNormal3s
+    "\012\001v" // glNormal3sv
+    "\002\005Ortho" // glOrtho
+    "\002\013PassThrough" // glPassThrough
+    "\003\011ixelMapfv" // glPixelMapfv
+    "\012\003uiv" // glPixelMapuiv
+    "\013\002sv" // glPixelMapusv
+    "\007\006Storef" // glPixelStoref
+    "\014\001i" // glPixelStorei
+    "\007\011Transferf" // glPixelTransferf
+    "\017\001i" // glPixelTransferi
+    "\007\004Zoom" // glPixelZoom
+    "\003\010ointSize" // glPointSize
+    "\004\011lygonMode" // glPolygonMode
+    "\011\007Stipple" // glPolygonStipple
+    "\004\007pAttrib" // glPopAttrib
+    "\005\006Matrix" // glPopMatrix
+    "\005\004Name" // glPopName
+    "\003\011ushAttrib" // glPushAttrib
+    "\006\006Matrix" // glPushMatrix
+    "\006\004Name" // glPushName
+    "\002\013RasterPos2d" // glRasterPos2d
+    "\015\001v" // glRasterPos2dv
+    "\014\001f" // glRasterPos2f
+    "\015\001v" // glRasterPos2fv
+    "\014\001i" // glRasterPos2i
+    "\015\001v" // glRasterPos2iv
+    "\014\001s" // glRasterPos2s
+    "\015\001v" // glRasterPos2sv
+    "\013\0023d" // glRasterPos3d
+    "\015\001v" // glRasterPos3dv
+    "\014\001f" // glRasterPos3f
+    "\015\001v" // glRasterPos3fv
+    "\014\001i" // glRasterPos3i
+    "\015\001v" // glRasterPos3iv
+    "\014\001s" // glRasterPos3s
+    "\015\001v" // glRasterPos3sv
+    "\013\0024d" // glRasterPos4d
+    "\015\001v" // glRasterPos4dv
+    "\014\001f" // glRasterPos4f
+    "\015\001v" // glRasterPos4fv
+    "\014\001i" // glRasterPos4i
+    "\015\001v" // glRasterPos4iv
+    "\014\001s" // glRasterPos4s
+    "\015\001v" // glRasterPos4sv
+    "\003\011eadBuffer" // glReadBuffer
+    "\006\006Pixels" // glReadPixels
+    "\004\003ctd" // glRectd
+    "\007\001v" // glRectdv
+    "\006\001f" // glRectf
+    "\007\001v" // glRectfv
+    "\006\001i" // glRecti
+    "\007\001v" // glRectiv
+    "\006\001s" // glRects
+    "\007\001v" // glRectsv
+    "\004\010nderMode" // glRenderMode
+    "\003\006otated" // glRotated
+    "\010\001f" // glRotatef
+    "\002\006Scaled" // glScaled
+    "\007\001f" // glScalef
+    "\004\005issor" // glScissor
+    "\003\013electBuffer" // glSelectBuffer
+    "\003\011hadeModel" // glShadeModel
+    "\003\012tencilFunc" // glStencilFunc
+    "\011\004Mask" // glStencilMask
+    "\011\002Op" // glStencilOp
+    "\002\012TexCoord1d" // glTexCoord1d
+    "\014\001v" // glTexCoord1dv
+    "\013\001f" // glTexCoord1f
+    "\014\001v" // glTexCoord1fv
+    "\013\001i" // glTexCoord1i
+    "\014\001v" // glTexCoord1iv
+    "\013\001s" // glTexCoord1s
+    "\014\001v" // glTexCoord1sv
+    "\012\0022d" // glTexCoord2d
+    "\014\001v" // glTexCoord2dv
+    "\013\001f" // glTexCoord2f
+    "\014\001v" // glTexCoord2fv
+    "\013\001i" // glTexCoord2i
+    "\014\001v" // glTexCoord2iv
+    "\013\001s" // glTexCoord2s
+    "\014\001v" // glTexCoord2sv
+    "\012\0023d" // glTexCoord3d
+    "\014\001v" // glTexCoord3dv
+    "\013\001f" // glTexCoord3f
+    "\014\001v" // glTexCoord3fv
+    "\013\001i" // glTexCoord3i
+    "\014\001v" // glTexCoord3iv
+    "\013\001s" // glTexCoord3s
+    "\014\001v" // glTexCoord3sv
+    "\012\0024d" // glTexCoord4d
+    "\014\001v" // glTexCoord4dv
+    "\013\001f" // glTexCoord4f
+    "\014\001v" // glTexCoord4fv
+    "\013\001i" // glTexCoord4i
+    "\014\001v" // glTexCoord4iv
+    "\013\001s" // glTexCoord4s
+    "\014\001v" // glTexCoord4sv
+    "\005\004Envf" // glTexEnvf
+    "\011\001v" // glTexEnvfv
+    "\010\001i" // glTexEnvi
+    "\011\001v" // glTexEnviv
+    "\005\004Gend" // glTexGend
+    "\011\001v" // glTexGendv
+    "\010\001f" // glTexGenf
+    "\011\001v" // glTexGenfv
+    "\010\001i" // glTexGeni
+    "\011\001v" // glTexGeniv
+    "\005\007Image1D" // glTexImage1D
+    "\012\0022D" // glTexImage2D
+    "\005\012Parameterf" // glTexParameterf
+    "\017\001v" // glTexParameterfv
+    "\016\001i" // glTexParameteri
+    "\017\001v" // glTexParameteriv
+    "\003\011ranslated" // glTranslated
+    "\013\001f" // glTranslatef
+    "\002\010Vertex2d" // glVertex2d
+    "\012\001v" // glVertex2dv
+    "\011\001f" // glVertex2f
+    "\012\001v" // glVertex2fv
+    "\011\001i" // glVertex2i
+    "\012\001v" // glVertex2iv
+    "\011\001s" // glVertex2s
+    "\012\001v" // glVertex2sv
+    "\010\0023d" // glVertex3d
+    "\012\001v" // glVertex3dv
+    "\011\001f" // glVertex3f
+    "\012\001v" // glVertex3fv
+    "\011\001i" // glVertex3i
+    "\012\001v" // glVertex3iv
+    "\011\001s" // glVertex3s
+    "\012\001v" // glVertex3sv
+    "\010\0024d" // glVertex4d
+    "\012\001v" // glVertex4dv
+    "\011\001f" // glVertex4f
+    "\012\001v" // glVertex4fv
+    "\011\001i" // glVertex4i
+    "\012\001v" // glVertex4iv
+    "\011\001s" // glVertex4s
+    "\012\001v" // glVertex4sv
+    "\003\007iewport" // glViewport
+    "\002\023AreTexturesResident" // glAreTexturesResident
+    "\004\012rayElement" // glArrayElement
+    "\002\013BindTexture" // glBindTexture
+    "\002\014ColorPointer" // glColorPointer
+    "\004\014pyTexImage1D" // glCopyTexImage1D
+    "\016\0022D" // glCopyTexImage2D
+    "\011\012SubImage1D" // glCopyTexSubImage1D
+    "\021\0022D" // glCopyTexSubImage2D
+    "\002\016DeleteTextures" // glDeleteTextures
+    "\003\021isableClientState" // glDisableClientState
+    "\003\011rawArrays" // glDrawArrays
+    "\006\010Elements" // glDrawElements
+    "\002\017EdgeFlagPointer" // glEdgeFlagPointer
+    "\003\020nableClientState" // glEnableClientState
+    "\002\013GenTextures" // glGenTextures
+    "\004\011tPointerv" // glGetPointerv
+    "\002\014IndexPointer" // glIndexPointer
+    "\007\002ub" // glIndexub
+    "\011\001v" // glIndexubv
+    "\004\017terleavedArrays" // glInterleavedArrays
+    "\003\010sTexture" // glIsTexture
+    "\002\015NormalPointer" // glNormalPointer
+    "\002\015PolygonOffset" // glPolygonOffset
+    "\004\015pClientAttrib" // glPopClientAttrib
+    "\003\021rioritizeTextures" // glPrioritizeTextures
+    "\003\017ushClientAttrib" // glPushClientAttrib
+    "\002\017TexCoordPointer" // glTexCoordPointer
+    "\005\012SubImage1D" // glTexSubImage1D
+    "\015\0022D" // glTexSubImage2D
+    "\002\015VertexPointer" // glVertexPointer
+    "\002\021CopyTexSubImage3D" // glCopyTexSubImage3D
+    "\002\021DrawRangeElements" // glDrawRangeElements
+    "\002\012TexImage3D" // glTexImage3D
+    "\005\012SubImage3D" // glTexSubImage3D
+    "\002\015ActiveTexture" // glActiveTexture
+    "\002\023ClientActiveTexture" // glClientActiveTexture
+    "\003\023ompressedTexImage1D" // glCompressedTexImage1D
+    "\024\0022D" // glCompressedTexImage2D
+    "\024\0023D" // glCompressedTexImage3D
+    "\017\012SubImage1D" // glCompressedTexSubImage1D
+    "\027\0022D" // glCompressedTexSubImage2D
+    "\027\0023D" // glCompressedTexSubImage3D
+    "\002\025GetCompressedTexImage" // glGetCompressedTexImage
+    "\002\024LoadTransposeMatrixd" // glLoadTransposeMatrixd
+    "\025\001f" // glLoadTransposeMatrixf
+    "\002\024MultTransposeMatrixd" // glMultTransposeMatrixd
+    "\025\001f" // glMultTransposeMatrixf
+    "\006\013iTexCoord1d" // glMultiTexCoord1d
+    "\021\001v" // glMultiTexCoord1dv
+    "\020\001f" // glMultiTexCoord1f
+    "\021\001v" // glMultiTexCoord1fv
+    "\020\001i" // glMultiTexCoord1i
+    "\021\001v" // glMultiTexCoord1iv
+    "\020\001s" // glMultiTexCoord1s
+    "\021\001v" // glMultiTexCoord1sv
+    "\017\0022d" // glMultiTexCoord2d
+    "\021\001v" // glMultiTexCoord2dv
+    "\020\001f" // glMultiTexCoord2f
+    "\021\001v" // glMultiTexCoord2fv
+    "\020\001i" // glMultiTexCoord2i
+    "\021\001v" // glMultiTexCoord2iv
+    "\020\001s" // glMultiTexCoord2s
+    "\021\001v" // glMultiTexCoord2sv
+    "\017\0023d" // glMultiTexCoord3d
+    "\021\001v" // glMultiTexCoord3dv
+    "\020\001f" // glMultiTexCoord3f
+    "\021\001v" // glMultiTexCoord3fv
+    "\020\001i" // glMultiTexCoord3i
+    "\021\001v" // glMultiTexCoord3iv
+    "\020\001s" // glMultiTexCoord3s
+    "\021\001v" // glMultiTexCoord3sv
+    "\017\0024d" // glMultiTexCoord4d
+    "\021\001v" // glMultiTexCoord4dv
+    "\020\001f" // glMultiTexCoord4f
+    "\021\001v" // glMultiTexCoord4fv
+    "\020\001i" // glMultiTexCoord4i
+    "\021\001v" // glMultiTexCoord4iv
+    "\020\001s" // glMultiTexCoord4s
+    "\021\001v" // glMultiTexCoord4sv
+    "\002\016SampleCoverage" // glSampleCoverage
+    "\002\012BlendColor" // glBlendColor
+    "\007\010Equation" // glBlendEquation
+    "\007\014FuncSeparate" // glBlendFuncSeparate
+    "\002\017FogCoordPointer" // glFogCoordPointer
+    "\012\001d" // glFogCoordd
+    "\013\001v" // glFogCoorddv
+    "\012\001f" // glFogCoordf
+    "\013\001v" // glFogCoordfv
+    "\002\017MultiDrawArrays" // glMultiDrawArrays
+    "\013\010Elements" // glMultiDrawElements
+    "\002\017PointParameterf" // glPointParameterf
+    "\021\001v" // glPointParameterfv
+    "\020\001i" // glPointParameteri
+    "\021\001v" // glPointParameteriv
+    "\002\020SecondaryColor3b" // glSecondaryColor3b
+    "\022\001v" // glSecondaryColor3bv
+    "\021\001d" // glSecondaryColor3d
+    "\022\001v" // glSecondaryColor3dv
+    "\021\001f" // glSecondaryColor3f
+    "\022\001v" // glSecondaryColor3fv
+    "\021\001i" // glSecondaryColor3i
+    "\022\001v" // glSecondaryColor3iv
+    "\021\001s" // glSecondaryColor3s
+    "\022\001v" // glSecondaryColor3sv
+    "\021\002ub" // glSecondaryColor3ub
+    "\023\001v" // glSecondaryColor3ubv
+    "\022\001i" // glSecondaryColor3ui
+    "\023\001v" // glSecondaryColor3uiv
+    "\022\001s" // glSecondaryColor3us
+    "\023\001v" // glSecondaryColor3usv
+    "\020\007Pointer" // glSecondaryColorPointer
+    "\002\013WindowPos2d" // glWindowPos2d
+    "\015\001v" // glWindowPos2dv
+    "\014\001f" // glWindowPos2f
+    "\015\001v" // glWindowPos2fv
+    "\014\001i" // glWindowPos2i
+    "\015\001v" // glWindowPos2iv
+    "\014\001s" // glWindowPos2s
+    "\015\001v" // glWindowPos2sv
+    "\013\0023d" // glWindowPos3d
+    "\015\001v" // glWindowPos3dv
+    "\014\001f" // glWindowPos3f
+    "\015\001v" // glWindowPos3fv
+    "\014\001i" // glWindowPos3i
+    "\015\001v" // glWindowPos3iv
+    "\014\001s" // glWindowPos3s
+    "\015\001v" // glWindowPos3sv
+    "\002\012BeginQuery" // glBeginQuery
+    "\003\011indBuffer" // glBindBuffer
+    "\003\011ufferData" // glBufferData
+    "\010\007SubData" // glBufferSubData
+    "\002\015DeleteBuffers" // glDeleteBuffers
+    "\010\007Queries" // glDeleteQueries
+    "\002\010EndQuery" // glEndQuery
+    "\002\012GenBuffers" // glGenBuffers
+    "\005\007Queries" // glGenQueries
+    "\004\022tBufferParameteriv" // glGetBufferParameteriv
+    "\014\007ointerv" // glGetBufferPointerv
+    "\013\007SubData" // glGetBufferSubData
+    "\005\015QueryObjectiv" // glGetQueryObjectiv
+    "\020\003uiv" // glGetQueryObjectuiv
+    "\012\002iv" // glGetQueryiv
+    "\002\010IsBuffer" // glIsBuffer
+    "\004\005Query" // glIsQuery
+    "\002\011MapBuffer" // glMapBuffer
+    "\002\013UnmapBuffer" // glUnmapBuffer
+    "\002\014AttachShader" // glAttachShader
+    "\002\022BindAttribLocation" // glBindAttribLocation
+    "\003\024lendEquationSeparate" // glBlendEquationSeparate
+    "\002\015CompileShader" // glCompileShader
+    "\003\014reateProgram" // glCreateProgram
+    "\010\006Shader" // glCreateShader
+    "\002\015DeleteProgram" // glDeleteProgram
+    "\010\006Shader" // glDeleteShader
+    "\004\012tachShader" // glDetachShader
+    "\003\027isableVertexAttribArray" // glDisableVertexAttribArray
+    "\003\012rawBuffers" // glDrawBuffers
+    "\002\027EnableVertexAttribArray" // glEnableVertexAttribArray
+    "\002\017GetActiveAttrib" // glGetActiveAttrib
+    "\013\007Uniform" // glGetActiveUniform
+    "\006\016ttachedShaders" // glGetAttachedShaders
+    "\010\013ribLocation" // glGetAttribLocation
+    "\005\016ProgramInfoLog" // glGetProgramInfoLog
+    "\014\002iv" // glGetProgramiv
+    "\005\015ShaderInfoLog" // glGetShaderInfoLog
+    "\013\006Source" // glGetShaderSource
+    "\013\002iv" // glGetShaderiv
+    "\005\017UniformLocation" // glGetUniformLocation
+    "\014\002fv" // glGetUniformfv
+    "\014\002iv" // glGetUniformiv
+    "\005\024VertexAttribPointerv" // glGetVertexAttribPointerv
+    "\021\002dv" // glGetVertexAttribdv
+    "\021\002fv" // glGetVertexAttribfv
+    "\021\002iv" // glGetVertexAttribiv
+    "\002\011IsProgram" // glIsProgram
+    "\004\006Shader" // glIsShader
+    "\002\013LinkProgram" // glLinkProgram
+    "\002\014ShaderSource" // glShaderSource
+    "\003\022tencilFuncSeparate" // glStencilFuncSeparate
+    "\011\014MaskSeparate" // glStencilMaskSeparate
+    "\011\012OpSeparate" // glStencilOpSeparate
+    "\002\011Uniform1f" // glUniform1f
+    "\013\001v" // glUniform1fv
+    "\012\001i" // glUniform1i
+    "\013\001v" // glUniform1iv
+    "\011\0022f" // glUniform2f
+    "\013\001v" // glUniform2fv
+    "\012\001i" // glUniform2i
+    "\013\001v" // glUniform2iv
+    "\011\0023f" // glUniform3f
+    "\013\001v" // glUniform3fv
+    "\012\001i" // glUniform3i
+    "\013\001v" // glUniform3iv
+    "\011\0024f" // glUniform4f
+    "\013\001v" // glUniform4fv
+    "\012\001i" // glUniform4i
+    "\013\001v" // glUniform4iv
+    "\011\011Matrix2fv" // glUniformMatrix2fv
+    "\017\0033fv" // glUniformMatrix3fv
+    "\017\0034fv" // glUniformMatrix4fv
+    "\003\011seProgram" // glUseProgram
+    "\002\017ValidateProgram" // glValidateProgram
+    "\003\015ertexAttrib1d" // glVertexAttrib1d
+    "\020\001v" // glVertexAttrib1dv
+    "\017\001f" // glVertexAttrib1f
+    "\020\001v" // glVertexAttrib1fv
+    "\017\001s" // glVertexAttrib1s
+    "\020\001v" // glVertexAttrib1sv
+    "\016\0022d" // glVertexAttrib2d
+    "\020\001v" // glVertexAttrib2dv
+    "\017\001f" // glVertexAttrib2f
+    "\020\001v" // glVertexAttrib2fv
+    "\017\001s" // glVertexAttrib2s
+    "\020\001v" // glVertexAttrib2sv
+    "\016\0023d" // glVertexAttrib3d
+    "\020\001v" // glVertexAttrib3dv
+    "\017\001f" // glVertexAttrib3f
+    "\020\001v" // glVertexAttrib3fv
+    "\017\001s" // glVertexAttrib3s
+    "\020\001v" // glVertexAttrib3sv
+    "\016\0044Nbv" // glVertexAttrib4Nbv
+    "\020\002iv" // glVertexAttrib4Niv
+    "\020\002sv" // glVertexAttrib4Nsv
+    "\020\002ub" // glVertexAttrib4Nub
+    "\022\001v" // glVertexAttrib4Nubv
+    "\021\002iv" // glVertexAttrib4Nuiv
+    "\021\002sv" // glVertexAttrib4Nusv
+    "\017\002bv" // glVertexAttrib4bv
+    "\017\001d" // glVertexAttrib4d
+    "\020\001v" // glVertexAttrib4dv
+    "\017\001f" // glVertexAttrib4f
+    "\020\001v" // glVertexAttrib4fv
+    "\017\002iv" // glVertexAttrib4iv
+    "\017\001s" // glVertexAttrib4s
+    "\020\001v" // glVertexAttrib4sv
+    "\017\003ubv" // glVertexAttrib4ubv
+    "\020\002iv" // glVertexAttrib4uiv
+    "\020\002sv" // glVertexAttrib4usv
+    "\016\007Pointer" // glVertexAttribPointer
+    "\002\022UniformMatrix2x3fv" // glUniformMatrix2x3fv
+    "\021\0034fv" // glUniformMatrix2x4fv
+    "\017\0053x2fv" // glUniformMatrix3x2fv
+    "\021\0034fv" // glUniformMatrix3x4fv
+    "\017\0054x2fv" // glUniformMatrix4x2fv
+    "\021\0033fv" // glUniformMatrix4x3fv
+    "\002\026BeginConditionalRender" // glBeginConditionalRender
+    "\007\021TransformFeedback" // glBeginTransformFeedback
+    "\003\015indBufferBase" // glBindBufferBase
+    "\014\005Range" // glBindBufferRange
+    "\006\020FragDataLocation" // glBindFragDataLocation
+    "\011\010mebuffer" // glBindFramebuffer
+    "\006\014Renderbuffer" // glBindRenderbuffer
+    "\006\013VertexArray" // glBindVertexArray
+    "\003\016litFramebuffer" // glBlitFramebuffer
+    "\002\026CheckFramebufferStatus" // glCheckFramebufferStatus
+    "\003\011lampColor" // glClampColor
+    "\004\013earBufferfi" // glClearBufferfi
+    "\016\001v" // glClearBufferfv
+    "\015\002iv" // glClearBufferiv
+    "\015\003uiv" // glClearBufferuiv
+    "\003\011olorMaski" // glColorMaski
+    "\002\022DeleteFramebuffers" // glDeleteFramebuffers
+    "\010\015Renderbuffers" // glDeleteRenderbuffers
+    "\010\014VertexArrays" // glDeleteVertexArrays
+    "\003\007isablei" // glDisablei
+    "\002\007Enablei" // glEnablei
+    "\004\022dConditionalRender" // glEndConditionalRender
+    "\005\021TransformFeedback" // glEndTransformFeedback
+    "\002\026FlushMappedBufferRange" // glFlushMappedBufferRange
+    "\003\026ramebufferRenderbuffer" // glFramebufferRenderbuffer
+    "\015\011Texture1D" // glFramebufferTexture1D
+    "\024\0022D" // glFramebufferTexture2D
+    "\024\0023D" // glFramebufferTexture3D
+    "\024\005Layer" // glFramebufferTextureLayer
+    "\002\017GenFramebuffers" // glGenFramebuffers
+    "\005\015Renderbuffers" // glGenRenderbuffers
+    "\005\014VertexArrays" // glGenVertexArrays
+    "\005\013erateMipmap" // glGenerateMipmap
+    "\004\013tBooleani_v" // glGetBooleani_v
+    "\005\020FragDataLocation" // glGetFragDataLocation
+    "\010\035mebufferAttachmentParameteriv" // glGetFramebufferAttachmentParameteriv
+    "\005\012Integeri_v" // glGetIntegeri_v
+    "\005\027RenderbufferParameteriv" // glGetRenderbufferParameteriv
+    "\005\007Stringi" // glGetStringi
+    "\005\017TexParameterIiv" // glGetTexParameterIiv
+    "\022\003uiv" // glGetTexParameterIuiv
+    "\006\027ransformFeedbackVarying" // glGetTransformFeedbackVarying
+    "\005\012Uniformuiv" // glGetUniformuiv
+    "\005\017VertexAttribIiv" // glGetVertexAttribIiv
+    "\022\003uiv" // glGetVertexAttribIuiv
+    "\002\012IsEnabledi" // glIsEnabledi
+    "\004\013Framebuffer" // glIsFramebuffer
+    "\004\014Renderbuffer" // glIsRenderbuffer
+    "\004\013VertexArray" // glIsVertexArray
+    "\002\016MapBufferRange" // glMapBufferRange
+    "\002\023RenderbufferStorage" // glRenderbufferStorage
+    "\025\013Multisample" // glRenderbufferStorageMultisample
+    "\002\017TexParameterIiv" // glTexParameterIiv
+    "\017\003uiv" // glTexParameterIuiv
+    "\003\030ransformFeedbackVaryings" // glTransformFeedbackVaryings
+    "\002\012Uniform1ui" // glUniform1ui
+    "\014\001v" // glUniform1uiv
+    "\011\0032ui" // glUniform2ui
+    "\014\001v" // glUniform2uiv
+    "\011\0033ui" // glUniform3ui
+    "\014\001v" // glUniform3uiv
+    "\011\0034ui" // glUniform4ui
+    "\014\001v" // glUniform4uiv
+    "\002\017VertexAttribI1i" // glVertexAttribI1i
+    "\021\001v" // glVertexAttribI1iv
+    "\020\002ui" // glVertexAttribI1ui
+    "\022\001v" // glVertexAttribI1uiv
+    "\017\0022i" // glVertexAttribI2i
+    "\021\001v" // glVertexAttribI2iv
+    "\020\002ui" // glVertexAttribI2ui
+    "\022\001v" // glVertexAttribI2uiv
+    "\017\0023i" // glVertexAttribI3i
+    "\021\001v" // glVertexAttribI3iv
+    "\020\002ui" // glVertexAttribI3ui
+    "\022\001v" // glVertexAttribI3uiv
+    "\017\0034bv" // glVertexAttribI4bv
+    "\020\001i" // glVertexAttribI4i
+    "\021\001v" // glVertexAttribI4iv
+    "\020\002sv" // glVertexAttribI4sv
+    "\020\003ubv" // glVertexAttribI4ubv
+    "\021\001i" // glVertexAttribI4ui
+    "\022\001v" // glVertexAttribI4uiv
+    "\021\002sv" // glVertexAttribI4usv
+    "\017\007Pointer" // glVertexAttribIPointer
+    "\002\016BindBufferBase" // glBindBufferBase
+    "\014\005Range" // glBindBufferRange
+    "\002\021CopyBufferSubData" // glCopyBufferSubData
+    "\002\023DrawArraysInstanced" // glDrawArraysInstanced
+    "\006\021ElementsInstanced" // glDrawElementsInstanced
+    "\002\031GetActiveUniformBlockName" // glGetActiveUniformBlockName
+    "\027\002iv" // glGetActiveUniformBlockiv
+    "\022\004Name" // glGetActiveUniformName
+    "\022\003siv" // glGetActiveUniformsiv
+    "\005\012Integeri_v" // glGetIntegeri_v
+    "\005\021UniformBlockIndex" // glGetUniformBlockIndex
+    "\014\007Indices" // glGetUniformIndices
+    "\002\025PrimitiveRestartIndex" // glPrimitiveRestartIndex
+    "\002\011TexBuffer" // glTexBuffer
+    "\002\023UniformBlockBinding" // glUniformBlockBinding
+    "\002\016ClientWaitSync" // glClientWaitSync
+    "\002\012DeleteSync" // glDeleteSync
+    "\003\025rawElementsBaseVertex" // glDrawElementsBaseVertex
+    "\016\023InstancedBaseVertex" // glDrawElementsInstancedBaseVertex
+    "\006\027RangeElementsBaseVertex" // glDrawRangeElementsBaseVertex
+    "\002\011FenceSync" // glFenceSync
+    "\003\021ramebufferTexture" // glFramebufferTexture
+    "\002\026GetBufferParameteri64v" // glGetBufferParameteri64v
+    "\005\014Integer64i_v" // glGetInteger64i_v
+    "\016\001v" // glGetInteger64v
+    "\005\015Multisamplefv" // glGetMultisamplefv
+    "\005\006Synciv" // glGetSynciv
+    "\002\006IsSync" // glIsSync
+    "\002\033MultiDrawElementsBaseVertex" // glMultiDrawElementsBaseVertex
+    "\002\017ProvokingVertex" // glProvokingVertex
+    "\002\013SampleMaski" // glSampleMaski
+    "\002\025TexImage2DMultisample" // glTexImage2DMultisample
+    "\012\0153DMultisample" // glTexImage3DMultisample
+    "\002\010WaitSync" // glWaitSync
+    "\002\033BindFragDataLocationIndexed" // glBindFragDataLocationIndexed
+    "\006\007Sampler" // glBindSampler
+    "\002\011ColorP3ui" // glColorP3ui
+    "\013\001v" // glColorP3uiv
+    "\010\0034ui" // glColorP4ui
+    "\013\001v" // glColorP4uiv
+    "\002\016DeleteSamplers" // glDeleteSamplers
+    "\002\013GenSamplers" // glGenSamplers
+    "\004\016tFragDataIndex" // glGetFragDataIndex
+    "\005\017QueryObjecti64v" // glGetQueryObjecti64v
+    "\020\005ui64v" // glGetQueryObjectui64v
+    "\005\023SamplerParameterIiv" // glGetSamplerParameterIiv
+    "\026\003uiv" // glGetSamplerParameterIuiv
+    "\025\002fv" // glGetSamplerParameterfv
+    "\025\002iv" // glGetSamplerParameteriv
+    "\002\011IsSampler" // glIsSampler
+    "\002\021MultiTexCoordP1ui" // glMultiTexCoordP1ui
+    "\023\001v" // glMultiTexCoordP1uiv
+    "\020\0032ui" // glMultiTexCoordP2ui
+    "\023\001v" // glMultiTexCoordP2uiv
+    "\020\0033ui" // glMultiTexCoordP3ui
+    "\023\001v" // glMultiTexCoordP3uiv
+    "\020\0034ui" // glMultiTexCoordP4ui
+    "\023\001v" // glMultiTexCoordP4uiv
+    "\002\012NormalP3ui" // glNormalP3ui
+    "\014\001v" // glNormalP3uiv
+    "\002\014QueryCounter" // glQueryCounter
+    "\002\023SamplerParameterIiv" // glSamplerParameterIiv
+    "\023\003uiv" // glSamplerParameterIuiv
+    "\022\001f" // glSamplerParameterf
+    "\023\001v" // glSamplerParameterfv
+    "\022\001i" // glSamplerParameteri
+    "\023\001v" // glSamplerParameteriv
+    "\003\021econdaryColorP3ui" // glSecondaryColorP3ui
+    "\024\001v" // glSecondaryColorP3uiv
+    "\002\014TexCoordP1ui" // glTexCoordP1ui
+    "\016\001v" // glTexCoordP1uiv
+    "\013\0032ui" // glTexCoordP2ui
+    "\016\001v" // glTexCoordP2uiv
+    "\013\0033ui" // glTexCoordP3ui
+    "\016\001v" // glTexCoordP3uiv
+    "\013\0034ui" // glTexCoordP4ui
+    "\016\001v" // glTexCoordP4uiv
+    "\002\023VertexAttribDivisor" // glVertexAttribDivisor
+    "\016\004P1ui" // glVertexAttribP1ui
+    "\022\001v" // glVertexAttribP1uiv
+    "\017\0032ui" // glVertexAttribP2ui
+    "\022\001v" // glVertexAttribP2uiv
+    "\017\0033ui" // glVertexAttribP3ui
+    "\022\001v" // glVertexAttribP3uiv
+    "\017\0034ui" // glVertexAttribP4ui
+    "\022\001v" // glVertexAttribP4uiv
+    "\010\004P2ui" // glVertexP2ui
+    "\014\001v" // glVertexP2uiv
+    "\011\0033ui" // glVertexP3ui
+    "\014\001v" // glVertexP3uiv
+    "\011\0034ui" // glVertexP4ui
+    "\014\001v" // glVertexP4uiv
+    "\002\016SampleCoverage" // glSampleCoverage
+    "\020\003ARB" // glSampleCoverageARB
+    "\002\031GetGraphicsResetStatusARB" // glGetGraphicsResetStatusARB
+    "\005\016nColorTableARB" // glGetnColorTableARB
+    "\010\023mpressedTexImageARB" // glGetnCompressedTexImageARB
+    "\010\022nvolutionFilterARB" // glGetnConvolutionFilterARB
+    "\006\014HistogramARB" // glGetnHistogramARB
+    "\006\010MapdvARB" // glGetnMapdvARB
+    "\011\005fvARB" // glGetnMapfvARB
+    "\011\005ivARB" // glGetnMapivARB
+    "\007\010inmaxARB" // glGetnMinmaxARB
+    "\006\015PixelMapfvARB" // glGetnPixelMapfvARB
+    "\016\006uivARB" // glGetnPixelMapuivARB
+    "\017\005svARB" // glGetnPixelMapusvARB
+    "\007\020olygonStippleARB" // glGetnPolygonStippleARB
+    "\006\022SeparableFilterARB" // glGetnSeparableFilterARB
+    "\006\013TexImageARB" // glGetnTexImageARB
+    "\006\014UniformdvARB" // glGetnUniformdvARB
+    "\015\005fvARB" // glGetnUniformfvARB
+    "\015\005ivARB" // glGetnUniformivARB
+    "\015\006uivARB" // glGetnUniformuivARB
+    "\002\013ReadnPixels" // glReadnPixels
+    "\015\003ARB" // glReadnPixelsARB
+    "\002\024DebugMessageCallback" // glDebugMessageCallback
+    "\017\006ontrol" // glDebugMessageControl
+    "\016\006Insert" // glDebugMessageInsert
+    "\002\022GetDebugMessageLog" // glGetDebugMessageLog
+    "\005\013ObjectLabel" // glGetObjectLabel
+    "\013\010PtrLabel" // glGetObjectPtrLabel
+    "\005\010Pointerv" // glGetPointerv
+    "\002\013ObjectLabel" // glObjectLabel
+    "\010\010PtrLabel" // glObjectPtrLabel
+    "\002\015PopDebugGroup" // glPopDebugGroup
+    "\003\015ushDebugGroup" // glPushDebugGroup
     "";
 
 struct Group {
