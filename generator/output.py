@@ -168,7 +168,7 @@ def values(reg, sel):
     api = sel.api.interface  # GLLOAD_API
     usual = commands if sel.api.usual_names_for_versions else \
         sorted({c for g in extensions for c in g.commands})
-    return dict(api_values(reg, sel, index), **{
+    common = {
         # gl_loader.h
         "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
         "types": types,
@@ -195,7 +195,8 @@ def values(reg, sel):
                           f"{len(g.commands)}, {command_list_name(g)}}},"
                           for g in sel.groups],
         "slot_addresses": [f"&{slot}{c}," for c in commands],
-    })
+    }
+    return dict(common, **api_values(reg, sel, index))
 
 
 def api_values(reg, sel, index):
@@ -204,6 +205,9 @@ def api_values(reg, sel, index):
     if sel.api.section is None:  # OpenGL and OpenGL ES: the core walks tables (tables.py)
         check_core_calls(reg, sel, index)
         return {
+            # The tables name every flag and slot in assembly, which the optimizer does not read.
+            "flag_definitions": [f"GLLOAD_IN_TABLES int {g.flag};" for g in sel.groups],
+            "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in index],
             "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
             "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
             "group_loader_definitions": [
