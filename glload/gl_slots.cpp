@@ -822,19 +822,24 @@
 #define GLLOAD_EXPANDED_STRING(text) GLLOAD_STRING(text)
 #define GLLOAD_SYMBOL(name) GLLOAD_EXPANDED_STRING(__USER_LABEL_PREFIX__) #name
 #define GLLOAD_OFFSET(name) ".long " GLLOAD_SYMBOL(name) " - .\n"
+// Each table is a global symbol, so that a link-time optimization may put the code that reads it
+// in another part than this; hidden, on ELF, like the rest of a static build.
 #ifdef __ELF__
 #define GLLOAD_CONSTANTS ".pushsection .rodata\n"
 #define GLLOAD_CONSTANTS_END ".popsection\n"
+#define GLLOAD_TABLE(name) ".globl " GLLOAD_SYMBOL(name) "\n.hidden " GLLOAD_SYMBOL(name) "\n" \
+    GLLOAD_SYMBOL(name) ":\n"
 #else // COFF has no section stack; this comes before anything the compiler puts in a section
 #define GLLOAD_CONSTANTS ".section .rdata,\"dr\"\n"
 #define GLLOAD_CONSTANTS_END ".text\n"
+#define GLLOAD_TABLE(name) ".globl " GLLOAD_SYMBOL(name) "\n" GLLOAD_SYMBOL(name) ":\n"
 #endif
 
 extern "C" const int32_t gl_query_slot_offsets[];
 extern "C" const int32_t gl_group_flag_offsets[];
 asm(GLLOAD_CONSTANTS ".balign 4\n"
-    GLLOAD_SYMBOL(gl_query_slot_offsets) ":\n" GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
-    GLLOAD_SYMBOL(gl_group_flag_offsets) ":\n" GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
+    GLLOAD_TABLE(gl_query_slot_offsets) GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
+    GLLOAD_TABLE(gl_group_flag_offsets) GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
     GLLOAD_CONSTANTS_END);
 #endif
 
