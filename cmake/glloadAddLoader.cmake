@@ -1,5 +1,5 @@
 # glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE core|compatibility]
-#                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...])
+#                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...] [CHECKED])
 # glload_add_loader(<target> API glx|wgl|egl VERSION <M.m> GL <opengl loader target>
 #                   [EXTENSIONS <name>...] [ADD <group>:<command>...])
 #
@@ -8,7 +8,9 @@
 # slots gl_slot_glX and flags gl_has_M_m, gl_has_<extension>), <glload/gl.h> (the usual names)
 # and, for tools, <glload/gl_introspect.h>, all of that selection. OpenGL defaults to the
 # compatibility profile; extensions are detected and loaded in the order given. Each ADD loads
-# one more command with a group of the selection (GL_ARB_multisample:glSampleCoverage). The
+# one more command with a group of the selection (GL_ARB_multisample:glSampleCoverage). CHECKED
+# makes a checked loader: a call through a command's name in code that includes <glload/gl.h>
+# tests the slot, and a null one ends the program with one line on standard error. The
 # target's property GLLOAD_DIR names the directory of the generated files (headers under
 # include/).
 #
@@ -42,11 +44,12 @@ set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
 # Reads the manifest <core>/files.txt, the one list of the loader's files, into lists of paths
 # relative to <core>, set in the caller's scope:
 #   <prefix>_COPIED     the core's files, which every selection's folder holds a copy of
-#   <prefix>_TEMPLATES  the templates of the generated files
+#   <prefix>_TEMPLATES  the templates of the generated files, a checked loader's too
 #   <prefix>_MADE       the files the templates make, in a selection's folder
 #   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
 #                       Windows-only ones on Windows alone
 #   <prefix>_HEADERS    the public headers among the made files
+#   <prefix>_CHECKED_MADE, <prefix>_CHECKED_SOURCES   what a checked loader has besides
 # of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
 function(_glload_core_files core prefix)
     set(section "")
@@ -55,7 +58,8 @@ function(_glload_core_files core prefix)
     endif()
     file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
-    foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
+    set(kinds COPIED TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES)
+    foreach(kind IN LISTS kinds)
         set(${kind} "")
     endforeach()
     set(current "")
@@ -69,10 +73,16 @@ function(_glload_core_files core prefix)
         string(REGEX MATCHALL "[^ \t]+" fields "${line}")
         list(GET fields 0 kind)
         list(GET fields 1 path)
-        if(kind STREQUAL "template")
+        set(made MADE)
+        set(compiled SOURCES)
+        if(kind STREQUAL "checked")
+            set(made CHECKED_MADE)
+            set(compiled CHECKED_SOURCES)
+        endif()
+        if(kind MATCHES "^(template|checked)$")
             list(APPEND TEMPLATES ${path})
             list(GET fields 2 path)
-            list(APPEND MADE ${path})
+            list(APPEND ${made} ${path})
             if(path MATCHES "^include/")
                 list(APPEND HEADERS ${path})
             endif()
@@ -80,17 +90,17 @@ function(_glload_core_files core prefix)
             list(APPEND COPIED ${path})
         endif()
         if(path MATCHES "\\.cpp$" AND (WIN32 OR NOT kind STREQUAL "windows"))
-            list(APPEND SOURCES ${path})
+            list(APPEND ${compiled} ${path})
         endif()
     endforeach()
-    foreach(kind COPIED TEMPLATES MADE SOURCES HEADERS)
+    foreach(kind IN LISTS kinds)
         set(${prefix}_${kind} ${${kind}} PARENT_SCOPE)
     endforeach()
 endfunction()
 
 function(glload_add_loader target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...]), or API glx|wgl|egl VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "CHECKED" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
+    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API glx|wgl|egl VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
@@ -119,6 +129,9 @@ function(glload_add_loader target)
         endif()
     elseif(DEFINED arg_GL)
         message(FATAL_ERROR "glload_add_loader: GL goes with API glx, wgl or egl only")
+    endif()
+    if(arg_CHECKED AND section)
+        message(FATAL_ERROR "glload_add_loader: CHECKED goes with API gl or gles2 only")
     endif()
     if(NOT CMAKE_CXX_COMPILER_LOADED)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
@@ -151,10 +164,11 @@ function(glload_add_loader target)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
     set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
         --registry ${registry} --core ${core} --out ${out})
+    set(what "${arg_API} ${arg_VERSION}")
     if(DEFINED arg_PROFILE)
         list(APPEND command --profile ${arg_PROFILE})
+        string(APPEND what " ${arg_PROFILE}")
     endif()
-    set(what "${arg_API} ${arg_VERSION} ${arg_PROFILE}")
     if(arg_EXTENSIONS)
         list(JOIN arg_EXTENSIONS "," extensions)
         list(APPEND command --extensions ${extensions})
@@ -169,6 +183,10 @@ function(glload_add_loader target)
     foreach(addition IN LISTS arg_ADD)
         list(APPEND command --add ${addition})
     endforeach()
+    if(arg_CHECKED)
+        list(APPEND command --checked)
+        string(APPEND what ", checked")
+    endif()
 
     # The generator's modules, the core and its templates are inputs as much as the registry is.
     _glload_core_files(${core} files ${section})
@@ -177,8 +195,12 @@ function(glload_add_loader target)
     set(inputs ${files_COPIED} ${files_TEMPLATES})
     list(TRANSFORM inputs PREPEND ${core}/)
     set(outputs ${files_COPIED} ${files_MADE})
-    list(TRANSFORM outputs PREPEND ${out}/)
     set(sources ${files_SOURCES})
+    if(arg_CHECKED)
+        list(APPEND outputs ${files_CHECKED_MADE})
+        list(APPEND sources ${files_CHECKED_SOURCES})
+    endif()
+    list(TRANSFORM outputs PREPEND ${out}/)
     list(TRANSFORM sources PREPEND ${out}/)
     set(headers ${outputs})
     list(FILTER headers INCLUDE REGEX "\\.h$")

@@ -3,8 +3,10 @@
 EGL) from the Khronos registry.
 
     gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
-                  [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...]
+                  [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   --core DIR --out DIR [--registry FILE] [--check]
+    gen_glload.py --which NAME... [--registry gl.xml]
+    gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. The selection's folder (--out) gets a copy of the core and the filled
@@ -13,6 +15,7 @@ templates, and a C++ compiler needs nothing else to build it:
     DIR/include/glload/gl_loader.h, gl.h, gl_introspect.h   the headers
     DIR/gl_loader.cpp gl_slots.cpp gl_introspect.cpp        the sources, their internal headers
     DIR/gl_wgl.cpp                                          and, for Windows, the WGL query
+    DIR/gl_checked.cpp                                      with --checked, its report
 
 When --out is the core's own folder, as for the loader glload builds itself, nothing is copied.
 A window-system API's selection takes its part of the manifest: for GLX, include/glload/glx.h,
@@ -25,10 +28,16 @@ generator's folder.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
-follow in the order given, each with what the registry requires for that API. OpenGL defaults to
-the compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each --add loads one more command with a group of the selection
+follow in the order given, each with what the registry requires for that API and profile; any
+extension the registry offers for OpenGL will do in either profile. OpenGL defaults to the
+compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each
+--add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
+
+With --checked (OpenGL and OpenGL ES), a call through a command's name in a program that
+includes <glload/gl.h> checks the slot first: a null one ends the program with one line on
+standard error that says what the command comes with and what the context is.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
@@ -38,6 +47,13 @@ shown escaped. Output is all or nothing: after a failure, --out is as it was. Th
 depend only on the selection, the core and the registry's content, which they record by its
 SHA-256. A command name longer than 255 bytes, and more than 65535 commands, queries or
 extensions, are beyond what glload's tables hold.
+
+--which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
+OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
+folders searched for them), finds the OpenGL names they use and prints the arguments of the
+smallest selection of the API that provides them all, then, as comment lines, the same for
+glload_add_loader and the names that no version or extension of the API provides. An unknown
+name or an unreadable path is one line on standard error and exit status 2.
 """
 
 import argparse
@@ -54,8 +70,10 @@ sys.dont_write_bytecode = True
 gc.disable()
 
 import output  # noqa: E402 (after the line above)
+import scan  # noqa: E402
 import selection  # noqa: E402
 from apis import APIS  # noqa: E402
+from providers import PROFILES, Providers  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
@@ -109,17 +127,36 @@ def addition(text):
 
 
 def parse_args(argv):
-    ap = Parser(description=__doc__.splitlines()[0])
-    ap.add_argument("--api", choices=sorted(APIS))
-    ap.add_argument("--version", dest="gl_version", metavar="M.m")
-    ap.add_argument("--profile", choices=["core", "compatibility"])
-    ap.add_argument("--extensions", default="", help="comma-separated, in load order")
-    ap.add_argument("--add", action="append", default=[], type=addition, metavar="GROUP:COMMAND")
+    ap = Parser(description=" ".join(__doc__.split("\n\n")[0].split()),
+                epilog=__doc__.split("\n\n", 2)[2],
+                formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--api", choices=sorted(APIS),
+                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
+    ap.add_argument("--version", dest="gl_version", metavar="M.m",
+                    help="the highest version of the API the loader loads")
+    ap.add_argument("--profile", choices=["core", "compatibility"],
+                    help="OpenGL only: core leaves out what the core profile removes; default "
+                         "compatibility")
+    ap.add_argument("--extensions", default="", metavar="GL_A,GL_B",
+                    help="extensions to detect and load, comma-separated, in load order")
+    ap.add_argument("--add", action="append", default=[], type=addition, metavar="GROUP:COMMAND",
+                    help="one more command for a group of the selection to load; may be repeated")
+    ap.add_argument("--checked", action="store_true",
+                    help="calls through a command's name check its slot and end the program with "
+                         "one line when it is null")
     ap.add_argument("--core", metavar="DIR", help="the loader's core: manifest, sources, templates")
-    ap.add_argument("--out", metavar="DIR")
-    ap.add_argument("--registry", help="the API's registry; by default as above")
-    ap.add_argument("--check", action="store_true", help="compare the files in --out instead of writing")
+    ap.add_argument("--out", metavar="DIR", help="the folder the selection's loader is written to")
+    ap.add_argument("--registry", metavar="FILE", help="the API's registry; the default is said below")
+    ap.add_argument("--check", action="store_true",
+                    help="compare the files in --out with what would be written, and write nothing")
+    ap.add_argument("--which", nargs="+", metavar="NAME",
+                    help="print what brings each command or enum, and write nothing")
+    ap.add_argument("--scan", nargs="+", metavar="PATH",
+                    help="print the smallest selection of --api for the names these C and C++ "
+                         "sources use, and write nothing")
     args = ap.parse_args(expand_argument_files(argv))
+    if args.which or args.scan:
+        return lookup_args(args)
     missing = [f"--{a}" for a in ("api", "version", "core", "out")
                if getattr(args, "gl_version" if a == "version" else a) is None]
     if missing:
@@ -128,9 +165,39 @@ def parse_args(argv):
     if not re.fullmatch(r"\d+\.\d+", args.gl_version):
         raise GenError(f"--version must be M.m, not {args.gl_version!r}")
     args.api = APIS[args.api]
+    if args.checked and args.api.section is not None:
+        raise GenError("--checked applies to --api gl and gles2")
     if args.registry is None:
         args.registry = args.api.default_registry
     return args
+
+
+def lookup_args(args):
+    """--which and --scan: they read gl.xml and write nothing."""
+    mode = "--which" if args.which else "--scan"
+    allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
+    defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
+                "core": None, "out": None, "check": False, "api": None,
+                "which" if mode == "--scan" else "scan": None}
+    extra = [f"--{'version' if k == 'gl_version' else k}" for k, v in defaults.items()
+             if getattr(args, k) != v and k not in allowed]
+    if extra:
+        raise GenError(f"{extra[0]} has no use with {mode}")
+    if args.scan and args.api not in PROFILES:
+        raise GenError("--scan needs --api gl or gles2")
+    if args.registry is None:
+        args.registry = APIS["gl"].default_registry
+    return args
+
+
+def which(reg, names):
+    """One line for each name; an unknown one fails the whole run."""
+    known = Providers(reg)
+    unknown = [n for n in names if not known.known(n)]
+    if unknown:
+        what = "is not a command or an enum" if len(unknown) == 1 else "are not commands or enums"
+        raise GenError(f"{', '.join(unknown)} {what} in {reg.path}")
+    return [known.which(n) for n in names]
 
 
 def main(argv=None):
@@ -140,11 +207,19 @@ def main(argv=None):
         if args.check and not os.path.exists(args.registry):
             print(f"registry {args.registry} not found", file=sys.stderr)
             return SKIP
+        if args.which or args.scan:
+            reg = Registry(args.registry, APIS["gl"])
+            if args.which:
+                lines = which(reg, args.which)
+            else:
+                lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
+            print("\n".join(lines))
+            return 0
         core = output.Core(args.core, args.api.section)
         reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
         sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
-        files = output.generate(reg, sel, core)
+        files = output.generate(reg, sel, core, args.checked)
         if os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)

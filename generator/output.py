@@ -15,6 +15,7 @@ import sys
 import tempfile
 
 import tables
+from providers import Providers
 from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
@@ -31,6 +32,7 @@ class Core:
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
         self.templates = []  # (template, the file it makes)
+        self.checked_templates = []  # the same, made for a checked loader only
         path = os.path.join(folder, MANIFEST)
         current = None
         for number, line in enumerate(read(path).splitlines(), 1):
@@ -41,9 +43,9 @@ class Core:
                 current = fields[0][1:-1]
                 continue
             if not (fields[0] in ("core", "windows") and len(fields) == 2
-                    or fields[0] == "template" and len(fields) == 3):
-                raise GenError(f"{path}:{number}: expected core, windows or template and its "
-                               f"paths, or [section], got {line.strip()!r}")
+                    or fields[0] in ("template", "checked") and len(fields) == 3):
+                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
+                               f"its paths, or [section], got {line.strip()!r}")
             # Every path stays inside the core and inside the selection's folder.
             for relative in fields[1:]:
                 parts = relative.replace("\\", "/").split("/")
@@ -51,8 +53,9 @@ class Core:
                     raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
             if current != section:
                 continue
-            if fields[0] == "template":
-                self.templates.append((fields[1], fields[2]))
+            if fields[0] in ("template", "checked"):
+                kind = self.templates if fields[0] == "template" else self.checked_templates
+                kind.append((fields[1], fields[2]))
             else:
                 self.copied.append(fields[1])
         if not self.templates:
@@ -143,8 +146,9 @@ def normal(declaration):
     return re.findall(r"\w+|\S", declaration)
 
 
-def values(reg, sel):
-    """What the templates' placeholders stand for, but the notes."""
+def values(reg, sel, checked):
+    """What the templates' placeholders stand for, but the notes; checked: those of a checked
+    loader."""
     commands = sel.commands
     if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
@@ -196,27 +200,16 @@ def values(reg, sel):
                           for g in sel.groups],
         "slot_addresses": [f"&{slot}{c}," for c in commands],
     }
-    return dict(common, **api_values(reg, sel, index))
+    return dict(common, **api_values(reg, sel, index, checked))
 
 
-def api_values(reg, sel, index):
+def api_values(reg, sel, index, checked):
     """What only the templates of the selection's API use."""
-    versions = [g for g in sel.groups if not g.is_extension]
-    if sel.api.section is None:  # OpenGL and OpenGL ES: the core walks tables (tables.py)
-        check_core_calls(reg, sel, index)
-        return {
-            # The tables name every flag and slot in assembly, which the optimizer does not read.
-            "flag_definitions": [f"GLLOAD_IN_TABLES int {g.flag};" for g in sel.groups],
-            "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in index],
-            "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
-            "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
-            "group_loader_definitions": [
-                f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
-                "query, user); }" for i, g in enumerate(sel.groups)],
-            **tables.slot_table(sel),
-        }
+    if sel.api.section is None:  # OpenGL and OpenGL ES
+        return gl_values(reg, sel, index, checked)
     # A window-system API's templates are written once for all of them: its names and title. Its
     # core walks the groups, each with its flag and its loader, one query a line.
+    versions = [g for g in sel.groups if not g.is_extension]
     return {
         "api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
         "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
@@ -226,6 +219,56 @@ def api_values(reg, sel, index):
         "group_loader_definitions": [line for i, g in enumerate(sel.groups)
                                      for line in [""] * (i > 0) + group_loader(g)],
     }
+
+
+def gl_values(reg, sel, index, checked):
+    """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
+    calls and report."""
+    check_core_calls(reg, sel, index)
+    pointer_types = {}
+    for c in index:
+        if pointer_type(c) in pointer_types:
+            raise GenError(f"{pointer_types[pointer_type(c)]} and {c} would both be {pointer_type(c)}")
+        pointer_types[pointer_type(c)] = c
+    features = reg.features[sel.api.name]
+    commands = list(index)
+    extensions = [g for g in sel.groups if g.is_extension]
+    versions = [g for g in sel.groups if not g.is_extension]
+    values = {
+        # gl_slots.cpp: the core walks tables (tables.py), which name every flag and slot in
+        # assembly, which the optimizer does not read.
+        "flag_definitions": [f"GLLOAD_IN_TABLES int {g.flag};" for g in sel.groups],
+        "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in commands],
+        "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
+        "group_loader_definitions": [
+            f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
+            "query, user); }" for i, g in enumerate(sel.groups)],
+        **tables.slot_table(sel),
+        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        # gl_loader.h; the registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
+        "checked": "1" if checked else "0",
+        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
+                           for g in sel.groups],
+        # gl.h
+        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
+        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
+                          f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
+    }
+    if checked:
+        # gl_checked.cpp, which asks the context for its version text as the core does.
+        if "GL_VERSION" not in {n for n, _ in required_enums(reg, sel)}:
+            raise GenError("the selection has no GL_VERSION, which a checked loader's report asks for")
+        known = Providers(reg)
+        values["command_sources"] = [
+            f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'
+            for c in commands]
+    return values
+
+
+def pointer_type(command):
+    """The system headers' name of a command's pointer type: glDebugMessageCallback's is
+    PFNGLDEBUGMESSAGECALLBACKPROC."""
+    return f"PFN{command.upper()}PROC"
 
 
 def group_loader(group):
@@ -253,12 +296,13 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core):
-    """Every file the templates make for the selection, by its path in the selection's folder."""
-    common = values(reg, sel)
+def generate(reg, sel, core, checked=False):
+    """Every file the templates make for the selection, by its path in the selection's folder;
+    with checked, those of a checked loader."""
+    common = values(reg, sel, checked)
     files = {}
     used = {"notes"}
-    for template, made in core.templates:
+    for template, made in core.templates + (core.checked_templates if checked else []):
         path = os.path.join(core.folder, template)
         files[made] = fill(path, core.read(template), dict(common, notes=notes(reg, sel, template)),
                            used)

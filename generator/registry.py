@@ -278,6 +278,7 @@ class Registry:
         enum_names = {n for n, _ in seen}
 
         self.commands = {}  # name -> Command, its signature read when a selection needs it
+        self.aliases = {}  # command name -> the command it is another name of
         for c in root.find("commands"):
             if c.tag != "command":
                 continue
@@ -285,6 +286,9 @@ class Registry:
             if command.name in self.commands:
                 raise Malformed(f"the command {command.name} is defined twice")
             self.commands[command.name] = command
+            alias = c.find("alias")
+            if alias is not None:
+                self.aliases[command.name] = alias.get("name")
 
         known = {"command": self.commands, "enum": enum_names,
                  "type": {n for n, _, _, _ in self.types} | REPLACED_TYPES}
@@ -297,6 +301,10 @@ class Registry:
                 raise Malformed(f"a <feature> of {api} has the number '{number}', not M.m")
             if number in self.features.setdefault(api, {}):
                 raise Malformed(f"{api} {number} is defined twice")
+            # Its name is a macro of the headers (GL_VERSION_4_5).
+            if not re.fullmatch(IDENTIFIER, f.get("name") or ""):
+                raise Malformed(f"{api} {number} is named '{f.get('name')}', which glload cannot "
+                                "write")
             self.features[api][number] = f
             self._check_references(f, f"{api} {number}", known)
         self.extensions = {}

@@ -83,7 +83,6 @@ def compute(reg, api, version, profile, extensions, additions):
                 for item in rem:
                     removed[item.get("name")] = version_key(n)
 
-    token = "glcore" if profile == "core" else api.name
     for i, name in enumerate(extensions):
         if name in extensions[:i]:
             raise GenError(f"{name} is given twice")
@@ -92,9 +91,8 @@ def compute(reg, api, version, profile, extensions, additions):
             hint = "" if name.startswith(api.extension_prefix) else \
                 f" ({title}'s begin with {api.extension_prefix})"
             raise GenError(f"{name} is not an extension in {reg.path}{hint}")
-        if token not in ext.get("supported", "").split("|"):
-            where = f"{title} core profile" if token == "glcore" else title
-            raise GenError(f"{name} is not an extension of {where} in {reg.path} "
+        if not offered(ext, api):
+            raise GenError(f"{name} is not an extension of {title} in {reg.path} "
                            f"(it is for {ext.get('supported')})")
 
     profile_text = f" {profile} profile" if api.profiles else ""
@@ -110,6 +108,15 @@ def compute(reg, api, version, profile, extensions, additions):
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))
     add_commands(reg, sel, additions)
     return sel
+
+
+def offered(ext, api):
+    """Whether the registry offers the extension for the API (its description in apis.APIS). For
+    OpenGL either mark will do, in either profile: "glcore" is incomplete (core contexts list
+    many extensions marked "gl" alone), and what an extension requires for the compatibility
+    profile alone is left out of a core selection by profile anyway."""
+    supported = ext.get("supported", "").split("|")
+    return api.name in supported or (api.name == "gl" and "glcore" in supported)
 
 
 def add_commands(reg, sel, additions):

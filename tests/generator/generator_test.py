@@ -78,6 +78,15 @@ class Generated:
         tables = [f for f in os.listdir(self.dir) if f.endswith("_introspect.cpp")]
         return group_loaders(self.read(tables[0]))
 
+    def compile(self, source):
+        """Compiles C99 source against the selection's headers, warnings as errors."""
+        path = os.path.join(self.dir, "case.c")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(source)
+        return subprocess.run([os.environ.get("CC", "cc"), "-std=c99", "-fsyntax-only", "-Wall", "-Wextra",
+                               "-Wpedantic", "-Werror", "-I", os.path.join(self.dir, "include"), path],
+                              capture_output=True, text=True)
+
 
 class BadSelections(unittest.TestCase):
     """Each fails with status 2 and one line on standard error, and writes nothing."""
@@ -123,9 +132,9 @@ class BadSelections(unittest.TestCase):
              "GL_ARB_direct_state_access is not an extension of OpenGL ES in"),
             ("ES extension for OpenGL", gl45 + ["--extensions", "GL_OES_vertex_array_object"],
              "GL_OES_vertex_array_object is not an extension of OpenGL in"),
-            ("compatibility-only extension for core",
-             gl45 + ["--profile", "core", "--extensions", "GL_ARB_multisample"],
-             "GL_ARB_multisample is not an extension of OpenGL core profile in"),
+            ("ES extension for the OpenGL core profile",
+             gl45 + ["--profile", "core", "--extensions", "GL_OES_vertex_array_object"],
+             "GL_OES_vertex_array_object is not an extension of OpenGL in"),
             ("extension given twice", gl45 + ["--extensions", "GL_KHR_debug,GL_KHR_debug"],
              "GL_KHR_debug is given twice"),
             ("OpenGL version that never was", ["--api", "gl", "--version", "3.4"] + core,
@@ -515,6 +524,69 @@ class ComputedSelections(unittest.TestCase):
         self.assertLess(slots.index('"GL_KHR_debug\\000"'),
                         slots.index('"GL_OES_vertex_array_object\\000"'))
 
+    def test_core_takes_every_extension_of_opengl_less_what_is_for_compatibility_only(self):
+        extensions = "GL_EXT_draw_buffers2,GL_EXT_texture_filter_anisotropic,GL_ARB_imaging"
+        core = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
+                            extensions)
+        compat = Generated.of("--api", "gl", "--version", "4.5", "--extensions", extensions)
+        # Marked "gl" alone in the registry, and offered by core contexts all the same.
+        self.assertEqual(core.groups["EXT_draw_buffers2"], compat.groups["EXT_draw_buffers2"])
+        self.assertIn("glColorMaskIndexedEXT", core.groups["EXT_draw_buffers2"])
+        self.assertIn("#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE",
+                      core.read("include/glload/gl_loader.h"))
+        # GL_ARB_imaging's tables and histograms are the compatibility profile's alone.
+        self.assertIn("glBlendColor", core.groups["ARB_imaging"])
+        self.assertNotIn("glColorTable", core.groups["ARB_imaging"])
+        self.assertIn("glColorTable", compat.groups["ARB_imaging"])
+
+    def test_headers_define_the_system_headers_names_for_what_is_selected_alone(self):
+        cases = [
+            (("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
+              "GL_KHR_debug,GL_EXT_texture_filter_anisotropic"),
+             ["GL_VERSION_1_0", "GL_VERSION_3_2", "GL_VERSION_4_5", "GL_KHR_debug",
+              "GL_EXT_texture_filter_anisotropic"],
+             ["GL_VERSION_4_6", "GL_ES_VERSION_2_0", "GL_ARB_direct_state_access"]),
+            (("--api", "gles2", "--version", "3.0", "--extensions", "GL_OES_vertex_array_object"),
+             ["GL_ES_VERSION_2_0", "GL_ES_VERSION_3_0", "GL_OES_vertex_array_object"],
+             ["GL_ES_VERSION_3_1", "GL_VERSION_1_0", "GL_VERSION_2_0", "GL_KHR_debug"]),
+        ]
+        for args, present, absent in cases:
+            with self.subTest(" ".join(args)):
+                generated = Generated.of(*args)
+                checks = "".join(f"#if !defined({n}) || {n} != 1\n#error {n} is not 1\n#endif\n"
+                                 for n in present)
+                checks += "".join(f"#ifdef {n}\n#error {n} is defined\n#endif\n" for n in absent)
+                # A command's pointer type is its slot's, under the system headers' name.
+                checks += ("int cleared(void);\n"
+                           "int cleared(void) { PFNGLCLEARPROC clear = glClear; return clear != 0; }\n")
+                done = generated.compile("#include <glload/gl.h>\n" + checks)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, "")
+
+    def test_a_checked_loader_differs_in_its_calls_and_its_report_alone(self):
+        args = ("--api", "gl", "--version", "4.6", "--extensions", "GL_ARB_gl_spirv,GL_KHR_debug")
+        plain, checked = Generated.of(*args), Generated.of(*args, "--checked")
+        self.assertFalse(os.path.exists(os.path.join(plain.dir, "gl_checked.cpp")))
+        for same in ["gl_slots.cpp", "gl_introspect.cpp", "gl_loader.cpp",
+                     "include/glload/gl_introspect.h"]:
+            self.assertEqual(plain.read(same), checked.read(same).replace(" --checked", ""), same)
+        self.assertIn("#define GLLOAD_CHECKED 0", plain.read("include/glload/gl_loader.h"))
+        self.assertIn("#define GLLOAD_CHECKED 1", checked.read("include/glload/gl_loader.h"))
+        self.assertNotRegex(plain.read("include/glload/gl.h"), r"gl_not_loaded\(\d")
+        # Each call names its command by its index in the command table, the report's order.
+        names = re.findall(r'^    "(gl\w+)",$', checked.read("gl_introspect.cpp"), re.M)
+        calls = re.findall(r"^#define gl_slot_(\w+)\(\.\.\.\) .*gl_not_loaded\((\d+)\)",
+                           checked.read("include/glload/gl.h"), re.M)
+        self.assertEqual([(n, str(i)) for i, n in enumerate(names)], calls)
+        sources = re.findall(r'^    "(.*)",$', checked.read("gl_checked.cpp"), re.M)
+        self.assertEqual(len(sources), len(names))
+        said = dict(zip(names, sources))
+        self.assertEqual(said["glSpecializeShader"],
+                         "OpenGL 4.6 or GL_ARB_gl_spirv (as glSpecializeShaderARB)")
+        self.assertEqual(said["glDebugMessageCallback"],
+                         "OpenGL 4.3 or GL_KHR_debug or GL_ARB_debug_output (as glDebugMessageCallbackARB)")
+        self.assertEqual(said["glClear"], "OpenGL 1.0")
+
     def test_header_records_the_selection_and_the_registry_by_its_content(self):
         header = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
                               "GL_KHR_debug").read("include/glload/gl_loader.h")
@@ -537,6 +609,142 @@ class ComputedSelections(unittest.TestCase):
             self.assertEqual(run(*selection, "--registry", copy, "--out", out).returncode, 0)
             with open(os.path.join(out, "include", "glload", "gl_loader.h"), encoding="utf-8") as f:
                 self.assertIn(f"Registry: gl.xml with SHA-256 {sha256_of(copy)}.", f.read())
+
+
+class Lookups(unittest.TestCase):
+    """--which and --scan: what brings a name, and what a program's sources need."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="gen_glload_test.")
+        self.addCleanup(shutil.rmtree, self.work)
+
+    def sources(self, files):
+        """A tree of sources under the scratch folder: {relative path: text}."""
+        for relative, text in files.items():
+            path = os.path.join(self.work, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        return self.work
+
+    def test_which_says_what_brings_each_name_in_each_api(self):
+        names = {
+            "glUniform1d": "OpenGL 4.0 or GL_ARB_gpu_shader_fp64",
+            "glSpecializeShader": "OpenGL 4.6 or GL_ARB_gl_spirv (as glSpecializeShaderARB)",
+            "glBegin": "OpenGL 1.0 (compatibility profile)",
+            "glGetPointerv": "OpenGL 1.1 (core profile: 4.3) or GL_KHR_debug or GL_EXT_vertex_array "
+                             "(as glGetPointervEXT); OpenGL ES 3.2 or GL_KHR_debug (as glGetPointervKHR)",
+            "glClear": "OpenGL 1.0; OpenGL ES 2.0",
+            "GL_TEXTURE_MAX_ANISOTROPY_EXT": "OpenGL: GL_EXT_texture_filter_anisotropic; "
+                                             "OpenGL ES: GL_EXT_texture_filter_anisotropic",
+            "glAlphaFuncx": "in no version or extension of OpenGL or OpenGL ES",
+        }
+        done = run("--which", *names, "--registry", REGISTRY)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [f"{n}: {said}" for n, said in names.items()])
+
+    def test_help_describes_every_option(self):
+        done = run("--help")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        usage, _, rest = done.stdout.partition("\n\n")
+        options = re.findall(r"\[(--\w+)", usage)
+        self.assertGreater(len(options), 10, usage)
+        for option in options:
+            with self.subTest(option):
+                # "  --api {gl,...}   text", or the text on the next line when the flag is long.
+                entry = re.search(rf"^  {option}\b.*\n(?: {{10,}}\S.*\n)*", rest, re.M)
+                self.assertIsNotNone(entry, f"{option} is not described")
+                words = entry.group(0).split()
+                self.assertGreater(len(words), 4, entry.group(0))
+        for mode in ["--which", "--scan", "--checked"]:
+            self.assertIn(mode, rest.partition("options:")[2].split("\n\n", 1)[1])
+
+    def test_a_bad_lookup_is_one_line_and_status_2(self):
+        tree = self.sources({"a.c": "glClear(0);\n"})
+        cases = [
+            (["--which", "glClear", "glNoSuchThing"], "glNoSuchThing is not a command or an enum in"),
+            (["--which", "GL_KHR_debug"], "GL_KHR_debug is not a command or an enum"),
+            (["--which", "glClear", "--out", self.work], "--out has no use with --which"),
+            (["--scan", tree], "--scan needs --api"),
+            (["--scan", tree, "--api", "gl", "--version", "3.3"], "--version has no use with --scan"),
+            (["--scan", os.path.join(tree, "nothing.c"), "--api", "gl"], "--scan: no file or folder"),
+            (["--scan", tree, "--api", "gles2", "--profile", "core"], "--profile applies to --api gl"),
+        ]
+        for args, message in cases:
+            with self.subTest(" ".join(args)):
+                done = run(*args, "--registry", REGISTRY)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stdout, "")
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(message, done.stderr)
+
+    def test_scan_proposes_the_smallest_selection_for_what_the_sources_use(self):
+        tree = self.sources({
+            "src/draw.c": "/* glDispatchCompute in a comment, \"glMultiDrawArraysIndirect\" */\n"
+                          "void draw(void) { glBindVertexArray(1); glDrawArrays(GL_TRIANGLES, 0, 3); }\n"
+                          "const char *name = \"glSpecializeShader\"; char c = 'x';\n",
+            "src/debug.cpp": "#ifdef GL_KHR_debug\nPFNGLDEBUGMESSAGECALLBACKPROC set;\n#endif\n"
+                             "float a = GL_TEXTURE_MAX_ANISOTROPY_EXT; int f = gl_has_3_3;\n",
+            "src/notes.txt": "glDispatchCompute: not a source, not read\n",
+        })
+        cases = [
+            # The version is the lowest that holds every name some version holds, here
+            # glDebugMessageCallback's; the extensions add the rest, and those the sources name.
+            (["--api", "gl", "--profile", "core"],
+             ["--api gl --version 4.3 --profile core --extensions "
+              "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
+              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core EXTENSIONS "
+              "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
+            (["--api", "gl", "--profile", "compatibility"],
+             ["--api gl --version 4.3 --profile compatibility --extensions "
+              "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
+              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE compatibility EXTENSIONS "
+              "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
+            # OpenGL ES has glDebugMessageCallback from 3.2, and no version 3.3.
+            (["--api", "gles2"],
+             ["--api gles2 --version 3.2 --extensions GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
+              "# glload_add_loader(<target> API gles2 VERSION 3.2 EXTENSIONS "
+              "GL_EXT_texture_filter_anisotropic GL_KHR_debug)",
+              "# in no version or extension of OpenGL ES (see --which): gl_has_3_3"]),
+        ]
+        for args, expected in cases:
+            with self.subTest(" ".join(args)):
+                done = run("--scan", os.path.join(tree, "src"), *args, "--registry", REGISTRY)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stdout.splitlines(), expected)
+
+    def test_scan_names_what_the_api_lacks_and_what_the_registry_does_not_know(self):
+        tree = self.sources({"old.c": "glBegin(GL_TRIANGLES); glEnd(); glEnable(GL_ALPHA_TEST);\n"
+                                      "#ifdef GL_ES_VERSION_3_0\n#endif\n"
+                                      "glCheckErrors(); gl_slot_glDispatchCompute(1, 1, 1);\n"})
+        done = run("--scan", os.path.join(tree, "old.c"), "--api", "gl", "--profile", "core",
+                   "--registry", REGISTRY)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [
+            "--api gl --version 4.3 --profile core",
+            "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core)",
+            "# in no version or extension of OpenGL core profile (see --which): GL_ALPHA_TEST, "
+            "GL_ES_VERSION_3_0, glBegin, glEnd",
+            "# not names of the registry: glCheckErrors"])
+        # The compatibility profile has them; what no version has stays listed.
+        done = run("--scan", tree, "--api", "gl", "--registry", REGISTRY)
+        self.assertEqual(done.stdout.splitlines()[0], "--api gl --version 4.3 --profile compatibility")
+        self.assertIn("(see --which): GL_ES_VERSION_3_0\n", done.stdout)
+
+    def test_the_scans_proposal_is_a_selection_the_generator_takes(self):
+        tree = self.sources({"a.c": "glDebugMessageCallbackKHR(0, 0); glBindVertexArrayOES(1);\n"})
+        done = run("--scan", tree, "--api", "gles2", "--registry", REGISTRY)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        args_file = os.path.join(self.work, "selection.args")
+        with open(args_file, "w", encoding="utf-8") as f:
+            f.write(done.stdout)
+        out = os.path.join(self.work, "out")
+        made = run(f"@{args_file}", "--registry", REGISTRY, "--core", CORE, "--out", out)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        with open(os.path.join(out, "include", "glload", "gl.h"), encoding="utf-8") as f:
+            header = f.read()
+        for command in ["glDebugMessageCallbackKHR", "glBindVertexArrayOES"]:
+            self.assertIn(f"#define {command} gl_slot_{command}\n", header)
 
 
 if __name__ == "__main__":

@@ -57,16 +57,18 @@ def run_generator(generator, args, timeout=60):
 
 def compile_errors(folder, cxx, cc):
     """None when the selection in folder compiles: its sources as C++ (assembled, for the slot
-    table's tables), its headers as C and as C++; else the compiler's complaint."""
+    table's tables; but the Windows query), its headers as C and as C++; else the compiler's
+    complaint."""
     include = os.path.join(folder, "include")
     with tempfile.TemporaryDirectory() as work:
         consumer = os.path.join(work, "consumer.c")
         with open(consumer, "w") as f:
             f.write("#include <glload/gl.h>\n#include <glload/gl_introspect.h>\n"
                     "int main(void) { return gl_load(0) + GLLOAD_COMMAND_COUNT; }\n")
+        sources = [os.path.join(folder, s) for s in sorted(os.listdir(folder)) if s.endswith(".cpp")
+                   and s != "gl_wgl.cpp"]
         steps = [
-            [cxx, "-std=c++17", "-c", "-I", include, "-I", folder]
-            + [os.path.join(folder, s) for s in ("gl_loader.cpp", "gl_slots.cpp", "gl_introspect.cpp")],
+            [cxx, "-std=c++17", "-c", "-I", include, "-I", folder] + sources,
             [cc, "-std=c99", "-fsyntax-only", "-I", include, consumer],
             [cxx, "-std=c++17", "-fsyntax-only", "-x", "c++", "-I", include, consumer],
         ]

@@ -3,7 +3,7 @@
 damaged in one to three random places each (a character of a name, a type, a value or an
 attribute changed, added or removed; an element removed, doubled, moved or renamed; the texts of
 two elements swapped; now and then the file's bytes themselves), then handed to the generator
-with one selection. Every run must end within its time and either be turned away (status 2 and
+with one selection, every other one as a checked loader. Every run must end within its time and either be turned away (status 2 and
 one line on standard error) or succeed with output that compiles, as C++ and its headers as C;
 a traceback, any other status or a hang fails.
 
@@ -130,11 +130,13 @@ def run_mutant(args, seed, index, small, baseline, work):
     with open(registry, "wb") as f:
         f.write(data)
     out = os.path.join(folder, "out")
+    # Every other mutant makes a checked loader, whose report the registry also writes.
+    checked = ["--checked"] if index % 2 else []
     try:
         try:
             result = registry_fixtures.run_generator(
-                args.generator, registry_fixtures.SELECTION + ["--registry", registry, "--core",
-                                                               registry_fixtures.CORE, "--out", out],
+                args.generator, registry_fixtures.SELECTION + checked + [
+                    "--registry", registry, "--core", registry_fixtures.CORE, "--out", out],
                 timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
             return "hang", done, data
@@ -145,7 +147,7 @@ def run_mutant(args, seed, index, small, baseline, work):
             if len(lines) != 1 or not lines[0].startswith("gen_glload.py: ") or os.path.exists(out):
                 return "bad failure", done + [repr(result.stderr)], data
             return "rejected", done, None
-        if output_digest(out) == baseline:
+        if output_digest(out) == baseline[bool(checked)]:
             return "unchanged", done, None
         errors = registry_fixtures.compile_errors(out, args.cxx, args.cc)
         if errors:
@@ -173,19 +175,22 @@ def main():
     small = registry_fixtures.small_registry(args.registry)
     work = tempfile.mkdtemp(prefix="registry_mutants.")
     try:
-        out = os.path.join(work, "baseline")
         good = os.path.join(work, "gl.xml")
         with open(good, "wb") as f:
             f.write(small)
-        result = registry_fixtures.run_generator(
-            args.generator, registry_fixtures.SELECTION + ["--registry", good, "--core",
-                                                           registry_fixtures.CORE, "--out", out])
-        if result.returncode != 0:
-            sys.exit(f"registry_mutants: the unchanged registry fails: {result.stderr.strip()}")
-        errors = registry_fixtures.compile_errors(out, args.cxx, args.cc)
-        if errors:
-            sys.exit(f"registry_mutants: the unchanged registry's output does not compile: {errors}")
-        baseline = output_digest(out)
+        baseline = {}  # of a plain loader and of a checked one
+        for checked in (False, True):
+            out = os.path.join(work, f"baseline-{checked}")
+            result = registry_fixtures.run_generator(
+                args.generator, registry_fixtures.SELECTION + ["--checked"] * checked + [
+                    "--registry", good, "--core", registry_fixtures.CORE, "--out", out])
+            if result.returncode != 0:
+                sys.exit(f"registry_mutants: the unchanged registry fails: {result.stderr.strip()}")
+            errors = registry_fixtures.compile_errors(out, args.cxx, args.cc)
+            if errors:
+                sys.exit(f"registry_mutants: the unchanged registry's output does not compile: "
+                         f"{errors}")
+            baseline[checked] = output_digest(out)
 
         counts, failures = {}, []
         lock = threading.Lock()

@@ -120,6 +120,28 @@ GLLOAD_API extern int gl_has_ARB_multisample;
 GLLOAD_API extern int gl_has_ARB_robustness;
 GLLOAD_API extern int gl_has_KHR_debug;
 
+/* ---- Checked loaders ------------------------------------------------------------------------ */
+
+/*
+ * 1 for a loader generated with --checked (glload_add_loader's CHECKED), else 0. In a checked
+ * loader, a call through a command's name where <glload/gl.h> is included checks the slot, and
+ * one through a null slot ends in gl_not_loaded(): it writes one line on standard error, saying
+ * what the command comes with and what the current context's version text is, and aborts.
+ */
+#define GLLOAD_CHECKED 0
+
+#if GLLOAD_CHECKED
+#if defined(__GNUC__)
+#define GLLOAD_NORETURN __attribute__((noreturn))
+#elif defined(_MSC_VER)
+#define GLLOAD_NORETURN __declspec(noreturn)
+#else
+#define GLLOAD_NORETURN
+#endif
+/* command: the command's index in the table of <glload/gl_introspect.h>. */
+GLLOAD_API GLLOAD_NORETURN void gl_not_loaded(int command);
+#endif
+
 #ifdef __cplusplus
 }
 #endif
@@ -198,6 +220,24 @@ typedef int64_t GLint64;
 typedef uint64_t GLuint64;
 typedef struct __GLsync *GLsync;
 typedef void (GLLOAD_APIENTRY *GLDEBUGPROC)(GLenum source,GLenum type,GLuint id,GLenum severity,GLsizei length,const GLchar *message,const void *userParam);
+
+/* ---- The selection's versions and extensions, each defined as 1 as the system headers do ---- */
+
+#define GL_VERSION_1_0 1
+#define GL_VERSION_1_1 1
+#define GL_VERSION_1_2 1
+#define GL_VERSION_1_3 1
+#define GL_VERSION_1_4 1
+#define GL_VERSION_1_5 1
+#define GL_VERSION_2_0 1
+#define GL_VERSION_2_1 1
+#define GL_VERSION_3_0 1
+#define GL_VERSION_3_1 1
+#define GL_VERSION_3_2 1
+#define GL_VERSION_3_3 1
+#define GL_ARB_multisample 1
+#define GL_ARB_robustness 1
+#define GL_KHR_debug 1
 
 /* ---- GL enum values of the selection's versions and extensions ------------------------------ */
 
