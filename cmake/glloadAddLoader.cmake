@@ -162,7 +162,8 @@ function(glload_add_loader target)
     endif()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
-    set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
+    # The generator uses the standard library alone: -S spares it the site packages' start-up.
+    set(command ${Python3_EXECUTABLE} -S ${generator} --api ${arg_API} --version ${arg_VERSION}
         --registry ${registry} --core ${core} --out ${out})
     set(what "${arg_API} ${arg_VERSION}")
     if(DEFINED arg_PROFILE)

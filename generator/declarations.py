@@ -229,38 +229,50 @@ def check_type(name, text, types):
 
 def check_return(command, text, types, known=None):
     """The registry's types the return type of a command names. known maps texts already found
-    good to their types, for the many commands that share a return type."""
-    return check_specified(text, types, f"the return type of {command}", known)
+    good to what they name, for the many commands that share a return type."""
+    return check_specified(text, types, f"the return type of {command}", known)[0]
 
 
 def check_parameter(command, text, name, types, known=None):
     """The registry's types a parameter names; text is the parameter as it is written out, its
     name the registry's <name>."""
-    if known is not None and text in known:
-        return known[text]
+    if known is not None and ("parameter", text, name) in known:
+        return known[("parameter", text, name)]
     what = f"parameter '{name}' of {command}"
-    reader = Reader(text, types, what)
-    reader.specifiers()
-    reader.pointers()
-    if reader.specified_void and not reader.pointed:
+    before = text[:-len(name)] if name and text.endswith(name) else None
+    if before is not None and (before == "" or before[-1] in " *"):
+        # The common shape, the type then the name: one check of the type serves every
+        # parameter of it.
+        used, void = check_specified(before, types, what, known)
+    else:
+        reader = Reader(text, types, what)
+        reader.specifiers()
+        reader.pointers()
+        void = reader.specified_void and not reader.pointed
+        if reader.take() != name:
+            raise DeclarationError(f"{command} has '{name}' for the name of a parameter")
+        reader.array()
+        reader.done()
+        used = reader.used
+    if void:
         raise DeclarationError(f"{what} is of the type void")
-    if reader.take() != name or not valid_name(name) or name in types:
+    if not valid_name(name) or name in types:
         raise DeclarationError(f"{command} has '{name}' for the name of a parameter")
-    reader.array()
-    reader.done()
     if known is not None:
-        known[text] = reader.used
-    return reader.used
+        known[("parameter", text, name)] = used
+    return used
 
 
 def check_specified(text, types, what, known):
-    """Specifiers and pointers, nothing else."""
+    """Specifiers and pointers, nothing else: the types they name, and whether they are void
+    alone (which no parameter can be)."""
     if known is not None and text in known:
         return known[text]
     reader = Reader(text, types, what)
     reader.specifiers()
     reader.pointers()
     reader.done()
+    result = (reader.used, reader.specified_void and not reader.pointed)
     if known is not None:
-        known[text] = reader.used
-    return reader.used
+        known[text] = result
+    return result

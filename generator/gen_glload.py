@@ -70,11 +70,12 @@ sys.dont_write_bytecode = True
 gc.disable()
 
 import output  # noqa: E402 (after the line above)
-import scan  # noqa: E402
 import selection  # noqa: E402
 from apis import APIS  # noqa: E402
-from providers import PROFILES, Providers  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
+
+# The lookups' modules (providers, scan) are imported when a lookup asks for them: a selection,
+# which builds run, has no use for them.
 
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
@@ -183,6 +184,8 @@ def lookup_args(args):
              if getattr(args, k) != v and k not in allowed]
     if extra:
         raise GenError(f"{extra[0]} has no use with {mode}")
+    from providers import PROFILES
+
     if args.scan and args.api not in PROFILES:
         raise GenError("--scan needs --api gl or gles2")
     if args.registry is None:
@@ -192,6 +195,8 @@ def lookup_args(args):
 
 def which(reg, names):
     """One line for each name; an unknown one fails the whole run."""
+    from providers import Providers
+
     known = Providers(reg)
     unknown = [n for n in names if not known.known(n)]
     if unknown:
@@ -212,6 +217,9 @@ def main(argv=None):
             if args.which:
                 lines = which(reg, args.which)
             else:
+                import scan
+                from providers import Providers
+
                 lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
             print("\n".join(lines))
             return 0

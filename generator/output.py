@@ -15,7 +15,6 @@ import sys
 import tempfile
 
 import tables
-from providers import Providers
 from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
@@ -258,6 +257,8 @@ def gl_values(reg, sel, index, checked):
         # gl_checked.cpp, which asks the context for its version text as the core does.
         if "GL_VERSION" not in {n for n, _ in required_enums(reg, sel)}:
             raise GenError("the selection has no GL_VERSION, which a checked loader's report asks for")
+        from providers import Providers  # the checked report's words alone need it
+
         known = Providers(reg)
         values["command_sources"] = [
             f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'

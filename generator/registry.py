@@ -169,13 +169,28 @@ class Command:
         ret = " ".join(text_before_name(self.proto).split())
         used = list(check_return(self.name, ret, types, known))
         params, names = [], set()
-        for p in self.elem.findall("param"):
-            name_elem = only_child(p, "name", f"a parameter of {self.name}")
-            name = (name_elem.text or "").strip()
+        for p in self.elem:
+            if p.tag != "param":
+                continue
+            # The parameter's text and its <name>, in one pass: there are thousands.
+            name = None
+            parts = [p.text or ""]
+            for child in p:
+                if child.tag == "name":
+                    if name is not None:
+                        raise Malformed(f"a parameter of {self.name} has two <name> elements")
+                    name = (child.text or "").strip()
+                parts.append("GLLOAD_APIENTRY" if child.tag == "apientry" else child.text or "")
+                parts.append(child.tail or "")
+            if name is None:
+                raise Malformed(f"a parameter of {self.name} has no <name>")
             if name in names:
                 raise Malformed(f"{self.name} has two parameters named '{name}'")
             names.add(name)
-            text = " ".join(inner_text(p).split())
+            text = "".join(parts)
+            if "khronos_" in text:
+                text = KHRONOS_NAME.sub(lambda m: KHRONOS_TYPES.get(m.group(0), m.group(0)), text)
+            text = " ".join(text.split())
             used += check_parameter(self.name, text, name, types, known)
             params.append(text)
         return ret, params, used

@@ -21,21 +21,21 @@ class Group:
     def is_extension(self):
         return not VERSION_NAME.fullmatch(self.name)
 
-    @property
+    @functools.cached_property
     def version(self):
         return (0, 0) if self.is_extension else tuple(int(n) for n in self.name.split("."))
 
-    @property
+    @functools.cached_property
     def suffix(self):  # 1_0, ARB_multisample
         if self.is_extension:
             return self.name[len(self.api.extension_prefix):]
         return self.name.replace(".", "_")
 
-    @property
+    @functools.cached_property
     def flag(self):
         return self.api.names + "has_" + self.suffix
 
-    @property
+    @functools.cached_property
     def loader(self):
         return self.api.names + "load_group_" + self.suffix
 
