@@ -8,6 +8,8 @@
 // A load's work is in tables rather than in code: each group's names, compressed, its queries'
 // slots, and a hash table of the extensions' names for detection.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -28,7 +30,8 @@
 #define GLLOAD_IN_TABLES
 #endif
 
-// A static build keeps its symbols inside what links it, as the offsets need.
+// A static build keeps its symbols inside what links it, as the offsets need (the standard
+// headers come before, and keep their own).
 #if defined(GLLOAD_RELATIVE_TABLES) && defined(__ELF__)
 #pragma GCC visibility push(hidden)
 #endif
