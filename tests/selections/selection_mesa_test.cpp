@@ -48,11 +48,23 @@ const ContextKind contexts[] = {
     // The default context of each of Mesa's software drivers, also held to 3.0 (the lowest
     // version whose extensions are listed by index) and to 2.1 (listed in one string).
     {"llvmpipe", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}}},
-    {"llvmpipe_3_0", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
-    {"llvmpipe_2_1", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
+    {"llvmpipe_3_0",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"llvmpipe_2_1",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
     {"softpipe", {}, false, {{"GALLIUM_DRIVER", "softpipe"}}},
-    {"softpipe_3_0", {}, false, {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
-    {"softpipe_2_1", {}, false, {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
+    {"softpipe_3_0",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"softpipe_2_1",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
 };
 
 // One kind of context this selection is loaded on, with its first version group not reached.
