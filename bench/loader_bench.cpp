@@ -1,14 +1,20 @@
-// What a load costs on Mesa against the floor it cannot beat, and the loader's own cost per name.
+// What a load costs on Mesa against the floor it cannot beat, and the loader's own cost per name,
+// for the selection the program is linked with (gridlet's in loader_bench, the registry's largest
+// in loader_bench_everything).
 //
 //   BM_gl_load_mesa         gl_load(glfwGetProcAddress) on a real context
-//   BM_query_floor_mesa     the same 762 queries through glfwGetProcAddress, in the same order,
-//                           plus the GL calls detection needs (version text, count, every name)
+//   BM_query_floor_mesa     the same queries through glfwGetProcAddress, in the same order (762
+//                           for gridlet's selection), plus the GL calls detection needs (version
+//                           text, count, every name)
+//   BM_detect_extensions_mesa  gl_detect_extensions alone, after a load
+//   BM_detection_floor_mesa the GL calls and copies it cannot do without: the count, every name
+//                           and a copy of each, released again
 //   BM_gl_load_user_trivial gl_load_user with a query that answers at once
-//   BM_trivial_queries_alone  that query's 762 answers alone; the difference between the two
-//                           is the loader's own work, per name
+//   BM_trivial_queries_alone  that query's answers alone; the difference between the two is the
+//                           loader's own work, per name
 //
-// tools/bench-loader runs them and prints the ratio of the first two. Without a DISPLAY the
-// benchmark starts its own virtual X server.
+// tools/bench-loader runs them and prints the ratios. Without a DISPLAY the benchmark starts its
+// own virtual X server.
 
 #include <glload/gl_introspect.h>
 #include "xserver.h"
@@ -46,11 +52,12 @@ bool ensure_context() {
     return window != nullptr;
 }
 
-// The names a full load queries, in its order.
+// The names the last load queried, in its order: the bootstrap's, then those of every group
+// whose flag it left set.
 std::vector<const char *> load_order() {
     std::vector<const char *> names = {"glGetString"};
     for (const GlGroup &group : gl_groups)
-        for (int i = 0; i < group.size; ++i)
+        for (int i = 0; *group.flag && i < group.size; ++i)
             names.push_back(gl_command_names[group.commands[i]]);
     return names;
 }
@@ -82,16 +89,62 @@ void BM_query_floor_mesa(benchmark::State &state) {
 }
 BENCHMARK(BM_query_floor_mesa);
 
-// A context with a version text and a short extension list; every other name gets a token.
+void BM_detect_extensions_mesa(benchmark::State &state) {
+    if (!ensure_context())
+        return state.SkipWithError("no OpenGL context");
+    const int version = gl_load(glfwGetProcAddress);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gl_detect_extensions(version));
+    int found = 0;
+    for (const GlGroup &group : gl_groups)
+        found += group.major == 0 && *group.flag;
+    state.counters["found"] = found;
+}
+BENCHMARK(BM_detect_extensions_mesa);
+
+void BM_detection_floor_mesa(benchmark::State &state) {
+    if (!ensure_context())
+        return state.SkipWithError("no OpenGL context");
+    gl_load(glfwGetProcAddress);
+    std::vector<char *> copies;
+    for (auto _ : state) {
+        GLint count = 0;
+        gl_slot_glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        copies.assign(static_cast<size_t>(count), nullptr);
+        for (GLint i = 0; i < count; ++i) {
+            const char *name = reinterpret_cast<const char *>(
+                gl_slot_glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+            const size_t size = std::strlen(name) + 1;
+            copies[static_cast<size_t>(i)] = static_cast<char *>(std::malloc(size));
+            std::memcpy(copies[static_cast<size_t>(i)], name, size);
+        }
+        for (char *copy : copies)
+            std::free(copy);
+        benchmark::DoNotOptimize(copies.data());
+    }
+    state.counters["names"] = static_cast<double>(copies.size());
+}
+BENCHMARK(BM_detection_floor_mesa);
+
+// A context of a version beyond every group's that lists every extension of the selection, so
+// that a load runs every group; every other name gets a token.
+std::vector<const char *> extension_groups() {
+    std::vector<const char *> names;
+    for (const GlGroup &group : gl_groups)
+        if (group.major == 0)
+            names.push_back(group.name);
+    return names;
+}
+const std::vector<const char *> trivial_extensions = extension_groups();
+
 const GLubyte *GLLOAD_APIENTRY trivial_get_string(GLenum name) {
-    return reinterpret_cast<const GLubyte *>(name == GL_VERSION ? "3.3 Trivial" : "");
+    return reinterpret_cast<const GLubyte *>(name == GL_VERSION ? "9.9 Trivial" : "");
 }
 void GLLOAD_APIENTRY trivial_get_integer_v(GLenum, GLint *data) {
-    *data = 3;
+    *data = static_cast<GLint>(trivial_extensions.size());
 }
 const GLubyte *GLLOAD_APIENTRY trivial_get_string_i(GLenum, GLuint index) {
-    static const char *const names[] = {"GL_ARB_multisample", "GL_ARB_robustness", "GL_KHR_debug"};
-    return reinterpret_cast<const GLubyte *>(names[index % 3]);
+    return reinterpret_cast<const GLubyte *>(trivial_extensions[index]);
 }
 
 GlProc trivial_query(const char *name, void *) {
@@ -104,25 +157,31 @@ GlProc trivial_query(const char *name, void *) {
     return reinterpret_cast<GlProc>(0x1000);
 }
 
+// Per name of a full load, the bootstrap's included.
+benchmark::Counter per_name() {
+    return benchmark::Counter(static_cast<double>(load_order().size()),
+                              benchmark::Counter::kIsIterationInvariantRate |
+                                  benchmark::Counter::kInvert);
+}
+
 void BM_gl_load_user_trivial(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(gl_load_user(trivial_query, nullptr));
-    state.counters["per_name"] = benchmark::Counter(
-        762, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_name"] = per_name();
 }
 BENCHMARK(BM_gl_load_user_trivial);
 
-// The same 762 answers of the trivial query alone, through a pointer as the loader calls it,
+// The same answers of the trivial query alone, through a pointer as the loader calls it,
 // so that the difference to the load above is the loader's own work.
 void BM_trivial_queries_alone(benchmark::State &state) {
+    gl_load_user(trivial_query, nullptr);
     const std::vector<const char *> names = load_order();
     GlUserProcQuery query = trivial_query;
     benchmark::DoNotOptimize(query);
     for (auto _ : state)
         for (const char *name : names)
             benchmark::DoNotOptimize(query(name, nullptr));
-    state.counters["per_name"] = benchmark::Counter(
-        762, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_name"] = per_name();
 }
 BENCHMARK(BM_trivial_queries_alone);
 

@@ -162,7 +162,8 @@ function(glload_add_loader target)
     endif()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
-    set(command ${Python3_EXECUTABLE} ${generator} --api ${arg_API} --version ${arg_VERSION}
+    # The generator uses the standard library alone: -S spares it the site packages' start-up.
+    set(command ${Python3_EXECUTABLE} -S ${generator} --api ${arg_API} --version ${arg_VERSION}
         --registry ${registry} --core ${core} --out ${out})
     set(what "${arg_API} ${arg_VERSION}")
     if(DEFINED arg_PROFILE)
@@ -172,8 +173,13 @@ function(glload_add_loader target)
     if(arg_EXTENSIONS)
         list(JOIN arg_EXTENSIONS "," extensions)
         list(APPEND command --extensions ${extensions})
-        list(JOIN arg_EXTENSIONS " " extensions)
-        string(APPEND what " with ${extensions}")
+        list(LENGTH arg_EXTENSIONS count)
+        if(count GREATER 8) # the build's own line stays one that can be read
+            string(APPEND what " with ${count} extensions")
+        else()
+            list(JOIN arg_EXTENSIONS " " extensions)
+            string(APPEND what " with ${extensions}")
+        endif()
     endif()
     foreach(addition IN LISTS arg_ADD)
         list(APPEND command --add ${addition})

@@ -40,9 +40,13 @@ includes <glload/gl.h> checks the slot first: a null one ends the program with o
 standard error that says what the command comes with and what the context is.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
-differ from what it would write, and 77 when the registry is absent. A bad selection, an
-unreadable registry or core is reported in one line on standard error with exit status 2, and
-nothing is written.
+differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
+a registry that is not a well-formed one (registry.py says what that takes) or an unreadable core
+is reported in one line on standard error with exit status 2; control characters in it are
+shown escaped. Output is all or nothing: after a failure, --out is as it was. The files written
+depend only on the selection, the core and the registry's content, which they record by its
+SHA-256. A command name longer than 255 bytes, and more than 65535 commands, queries or
+extensions, are beyond what glload's tables hold.
 
 --which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
 OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
@@ -53,30 +57,66 @@ name or an unreadable path is one line on standard error and exit status 2.
 """
 
 import argparse
+import gc
 import os
 import re
 import sys
+import unicodedata
 
 # Run from an installed package, the generator must not write bytecode beside itself.
 sys.dont_write_bytecode = True
+# The registry's tree is large and lives until the end: the cycle collector would only walk it
+# again and again.
+gc.disable()
 
 import output  # noqa: E402 (after the line above)
-import scan  # noqa: E402
 import selection  # noqa: E402
 from apis import APIS  # noqa: E402
-from providers import PROFILES, Providers  # noqa: E402
-from registry import GenError, Registry  # noqa: E402
+from registry import GenError, Registry, read_regular_file  # noqa: E402
+
+# The lookups' modules (providers, scan) are imported when a lookup asks for them: a selection,
+# which builds run, has no use for them.
 
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
+
+
+MAX_ARGUMENT_FILE_BYTES = 1 << 20
+MAX_ARGUMENT_FILE_DEPTH = 16
 
 
 class Parser(argparse.ArgumentParser):
     def error(self, message):  # one line and status 2, like every other failure
         raise GenError(message)
 
-    def convert_arg_line_to_args(self, arg_line):  # @FILE: words, and comment lines
-        return [] if arg_line.lstrip().startswith("#") else arg_line.split()
+
+def expand_argument_files(argv, open_files=()):
+    """The arguments with each @FILE replaced by the words of the file's lines, but for comment
+    lines (#); a file may name others. A file that is not a regular one is not read."""
+    expanded = []
+    for arg in argv:
+        if not arg.startswith("@"):
+            expanded.append(arg)
+            continue
+        path = arg[1:]
+        if os.path.realpath(path) in open_files or len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+            raise GenError(f"the argument file {path} names itself")
+        try:
+            text = read_regular_file(path, MAX_ARGUMENT_FILE_BYTES).decode("utf-8")
+        except GenError as e:
+            raise GenError(f"cannot read the argument file {path}: {e}") from None
+        except UnicodeDecodeError:
+            raise GenError(f"cannot read the argument file {path}: it is not UTF-8") from None
+        words = [w for line in text.splitlines() if not line.lstrip().startswith("#")
+                 for w in line.split()]
+        expanded += expand_argument_files(words, open_files + (os.path.realpath(path),))
+    return expanded
+
+
+def one_line(text):
+    """text with every character that would end or break a line of a terminal shown escaped."""
+    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Zl", "Zp")
+                   else ascii(ch)[1:-1] for ch in text)
 
 
 def addition(text):
@@ -88,7 +128,7 @@ def addition(text):
 
 
 def parse_args(argv):
-    ap = Parser(description=" ".join(__doc__.split("\n\n")[0].split()), fromfile_prefix_chars="@",
+    ap = Parser(description=" ".join(__doc__.split("\n\n")[0].split()),
                 epilog=__doc__.split("\n\n", 2)[2],
                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--api", choices=sorted(APIS),
@@ -115,7 +155,7 @@ def parse_args(argv):
     ap.add_argument("--scan", nargs="+", metavar="PATH",
                     help="print the smallest selection of --api for the names these C and C++ "
                          "sources use, and write nothing")
-    args = ap.parse_args(argv)
+    args = ap.parse_args(expand_argument_files(argv))
     if args.which or args.scan:
         return lookup_args(args)
     missing = [f"--{a}" for a in ("api", "version", "core", "out")
@@ -144,6 +184,8 @@ def lookup_args(args):
              if getattr(args, k) != v and k not in allowed]
     if extra:
         raise GenError(f"{extra[0]} has no use with {mode}")
+    from providers import PROFILES
+
     if args.scan and args.api not in PROFILES:
         raise GenError("--scan needs --api gl or gles2")
     if args.registry is None:
@@ -153,6 +195,8 @@ def lookup_args(args):
 
 def which(reg, names):
     """One line for each name; an unknown one fails the whole run."""
+    from providers import Providers
+
     known = Providers(reg)
     unknown = [n for n in names if not known.known(n)]
     if unknown:
@@ -173,6 +217,9 @@ def main(argv=None):
             if args.which:
                 lines = which(reg, args.which)
             else:
+                import scan
+                from providers import Providers
+
                 lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
             print("\n".join(lines))
             return 0
@@ -189,10 +236,11 @@ def main(argv=None):
         output.write_all(args.out, files)
         return 0
     except GenError as e:
-        print(f"gen_glload.py: {e}", file=sys.stderr)
+        print(one_line(f"gen_glload.py: {e}"), file=sys.stderr)
         return FAILURE
     except OSError as e:
-        print(f"gen_glload.py: cannot write {e.filename or args.out}: {e.strerror}", file=sys.stderr)
+        where = e.filename or (args.out if args else "")
+        print(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"), file=sys.stderr)
         return FAILURE
 
 

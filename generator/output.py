@@ -7,19 +7,20 @@ placeholder (so " * @notes@" makes comment lines). Every placeholder must have a
 every value here must serve some template.
 """
 
-import difflib
+import errno
 import os
 import re
 import shutil
 import sys
 import tempfile
 
-from providers import Providers
-from registry import GenError
+import tables
+from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
 MANIFEST = "files.txt"
 PLACEHOLDER = re.compile(r"@(\w+)@")
+MAX_CORE_FILE_BYTES = 16 << 20
 
 
 class Core:
@@ -39,16 +40,23 @@ class Core:
                 continue
             if re.fullmatch(r"\[\w+\]", fields[0]) and len(fields) == 1:
                 current = fields[0][1:-1]
-            elif current != section:
                 continue
-            elif fields[0] in ("core", "windows") and len(fields) == 2:
-                self.copied.append(fields[1])
-            elif fields[0] in ("template", "checked") and len(fields) == 3:
+            if not (fields[0] in ("core", "windows") and len(fields) == 2
+                    or fields[0] in ("template", "checked") and len(fields) == 3):
+                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
+                               f"its paths, or [section], got {line.strip()!r}")
+            # Every path stays inside the core and inside the selection's folder.
+            for relative in fields[1:]:
+                parts = relative.replace("\\", "/").split("/")
+                if os.path.isabs(relative) or ".." in parts or "" in parts or "." in parts:
+                    raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
+            if current != section:
+                continue
+            if fields[0] in ("template", "checked"):
                 kind = self.templates if fields[0] == "template" else self.checked_templates
                 kind.append((fields[1], fields[2]))
             else:
-                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
-                               f"its paths, or [section], got {line.strip()!r}")
+                self.copied.append(fields[1])
         if not self.templates:
             raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
 
@@ -57,11 +65,13 @@ class Core:
 
 
 def read(path):
+    """A text file of the core, UTF-8."""
     try:
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    except OSError as e:
-        raise GenError(f"cannot read {path}: {e.strerror}") from None
+        return read_regular_file(path, MAX_CORE_FILE_BYTES).decode("utf-8")
+    except GenError as e:
+        raise GenError(f"cannot read {path}: {e}") from None
+    except UnicodeDecodeError:
+        raise GenError(f"cannot read {path}: it is not UTF-8") from None
 
 
 def fill(path, text, values, used):
@@ -96,6 +106,45 @@ def notes(reg, sel, template):
     ]
 
 
+# What the loader's core (gl_loader.cpp, gl_selection.h) calls, declared as it calls them, and
+# whether a selection must have it; and the GL types the core declares its own variables with,
+# which must be integers.
+CORE_COMMANDS = {
+    "glGetString": ("const GLubyte *", ["GLenum"], True),
+    "glGetIntegerv": ("void", ["GLenum", "GLint *"], True),
+    "glGetStringi": ("const GLubyte *", ["GLenum", "GLuint"], False),
+}
+CORE_TYPES = ["GLenum", "GLint", "GLuint", "GLubyte"]
+INTEGER_TYPEDEF = re.compile(r"typedef\s+(?:(?:un)?signed\s+)?(?:char|short|int|long(?:\s+long)?|"
+                             r"u?int(?:8|16|32|64)_t)(?:\s+int)?\s+(\w+)\s*;")
+
+
+def check_core_calls(reg, sel, commands):
+    """Whether the selection has what the core needs, as the core needs it."""
+    for name, (ret, params, needed) in CORE_COMMANDS.items():
+        if name not in commands:
+            if needed:
+                raise GenError(f"the selection has no {name}, which glload's core calls")
+            continue
+        have_ret, have_params, _ = reg.signature(name, sel.api.name)
+        # Each parameter without its name, which is its last word.
+        if normal(have_ret) != normal(ret) or [normal(p)[:-1] for p in have_params] != [
+                normal(p) for p in params]:
+            raise GenError(f"the registry {reg.path} declares {name} otherwise than glload's core "
+                           "calls it")
+    texts = {n: t for n, api, t, _ in reg.types if api in (None, sel.api.name)}
+    for name in CORE_TYPES:
+        m = INTEGER_TYPEDEF.fullmatch(texts.get(name, "").strip())
+        if not m or m.group(1) != name:
+            raise GenError(f"the registry {reg.path} does not define {name} as an integer type, "
+                           "as glload's core uses it")
+
+
+def normal(declaration):
+    """A declaration's tokens, however it spaces them."""
+    return re.findall(r"\w+|\S", declaration)
+
+
 def values(reg, sel, checked):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
     loader."""
@@ -104,16 +153,28 @@ def values(reg, sel, checked):
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
     versions = [g for g in sel.groups if not g.is_extension]
     extensions = [g for g in sel.groups if g.is_extension]
+    flags = {}
+    for g in sel.groups:
+        if g.is_extension and not g.name.startswith(sel.api.extension_prefix):
+            raise GenError(f"{g.name} is not an extension of {sel.api.title}: its name does not "
+                           f"begin with {sel.api.extension_prefix}")
+        if g.flag in flags:
+            raise GenError(f"{flags[g.flag]} and {g.name} would both be {g.flag}")
+        flags[g.flag] = g.name
     index = {c: i for i, c in enumerate(commands)}
-    signatures = {c: (reg.commands[c][0], ", ".join(reg.commands[c][1]) or "void") for c in commands}
+    signatures = {}
+    for c in commands:
+        ret, params, _ = reg.signature(c, sel.api.name)
+        signatures[c] = (ret, ", ".join(params) or "void")
+    types = required_types(reg, sel)
     slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
     api = sel.api.interface  # GLLOAD_API
     usual = commands if sel.api.usual_names_for_versions else \
         sorted({c for g in extensions for c in g.commands})
-    return dict(api_values(reg, sel, index, checked), **{
+    common = {
         # gl_loader.h
         "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
-        "types": required_types(reg, sel),
+        "types": types,
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
@@ -128,13 +189,8 @@ def values(reg, sel, checked):
         # gl_slots.cpp
         "flag_definitions": [f"int {g.flag};" for g in sel.groups],
         "slot_definitions": [f"GlProc_{c} {slot}{c};" for c in commands],
-        "group_loader_definitions": [line for i, g in enumerate(sel.groups)
-                                     for line in [""] * (i > 0) + group_loader(g)],
         "version_count": str(len(versions)),
-        "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
-                           for g in versions],
         "extension_count": str(len(extensions)),
-        "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},' for g in extensions],
         # gl_introspect.cpp
         "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
@@ -142,24 +198,51 @@ def values(reg, sel, checked):
                           f"{len(g.commands)}, {command_list_name(g)}}},"
                           for g in sel.groups],
         "slot_addresses": [f"&{slot}{c}," for c in commands],
-    })
+    }
+    return dict(common, **api_values(reg, sel, index, checked))
 
 
 def api_values(reg, sel, index, checked):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
         return gl_values(reg, sel, index, checked)
-    # A window-system API's templates are written once for all of them: its names and title.
-    return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title}
+    # A window-system API's templates are written once for all of them: its names and title. Its
+    # core walks the groups, each with its flag and its loader, one query a line.
+    versions = [g for g in sel.groups if not g.is_extension]
+    return {
+        "api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
+        "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
+                           for g in versions],
+        "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},'
+                             for g in sel.groups if g.is_extension],
+        "group_loader_definitions": [line for i, g in enumerate(sel.groups)
+                                     for line in [""] * (i > 0) + group_loader(g)],
+    }
 
 
 def gl_values(reg, sel, index, checked):
     """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
     calls and report."""
+    check_core_calls(reg, sel, index)
+    pointer_types = {}
+    for c in index:
+        if pointer_type(c) in pointer_types:
+            raise GenError(f"{pointer_types[pointer_type(c)]} and {c} would both be {pointer_type(c)}")
+        pointer_types[pointer_type(c)] = c
     features = reg.features[sel.api.name]
     commands = list(index)
     extensions = [g for g in sel.groups if g.is_extension]
+    versions = [g for g in sel.groups if not g.is_extension]
     values = {
+        # gl_slots.cpp: the core walks tables (tables.py), which name every flag and slot in
+        # assembly, which the optimizer does not read.
+        "flag_definitions": [f"GLLOAD_IN_TABLES int {g.flag};" for g in sel.groups],
+        "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in commands],
+        "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
+        "group_loader_definitions": [
+            f"void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
+            "query, user); }" for i, g in enumerate(sel.groups)],
+        **tables.slot_table(sel),
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
         # gl_loader.h; the registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
         "checked": "1" if checked else "0",
@@ -171,7 +254,11 @@ def gl_values(reg, sel, index, checked):
                           f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
     }
     if checked:
-        # gl_checked.cpp
+        # gl_checked.cpp, which asks the context for its version text as the core does.
+        if "GL_VERSION" not in {n for n, _ in required_enums(reg, sel)}:
+            raise GenError("the selection has no GL_VERSION, which a checked loader's report asks for")
+        from providers import Providers  # the checked report's words alone need it
+
         known = Providers(reg)
         values["command_sources"] = [
             f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'
@@ -227,32 +314,96 @@ def generate(reg, sel, core, checked=False):
 
 
 def write_all(base, files):
-    """Writes the files under base: all into a temporary directory first, then each moved into
-    place, so that a failure leaves nothing half written."""
-    os.makedirs(base, exist_ok=True)
-    staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
+    """Writes the files under base, all or nothing: each is written into a staging folder first,
+    then moved into place, and each file it replaces is kept aside until every move has
+    succeeded. A failure at any point, a move included, puts back what was there and removes what
+    was made, folders included."""
+    made = []  # folders made outside the staging folder, outermost first
     try:
-        for relative, text in files.items():
-            path = os.path.join(staging, relative)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+        make_folders(base, made)
+        staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
+        try:
+            for relative, text in files.items():
+                path = os.path.join(staging, "new", relative)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
+            move_into_place(base, staging, files, made)
+        finally:
+            shutil.rmtree(staging, ignore_errors=True)
+    except BaseException:
+        for folder in reversed(made):
+            try:
+                os.rmdir(folder)
+            except OSError:
+                pass
+        raise
+
+
+def move_into_place(base, staging, files, made):
+    moved = []  # (target, where the file it replaced is kept, or None)
+    try:
         for relative in files:
             target = os.path.join(base, relative)
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            os.replace(os.path.join(staging, relative), target)
-    finally:
-        shutil.rmtree(staging, ignore_errors=True)
+            make_folders(os.path.dirname(target), made)
+            kept = None
+            if os.path.lexists(target):
+                if os.path.isdir(target) and not os.path.islink(target):
+                    raise OSError(errno.EISDIR, "it is a directory", target)
+                kept = os.path.join(staging, "old", relative)
+                os.makedirs(os.path.dirname(kept), exist_ok=True)
+                os.replace(target, kept)
+            try:
+                os.replace(os.path.join(staging, "new", relative), target)
+            except BaseException:
+                if kept:
+                    os.replace(kept, target)
+                raise
+            moved.append((target, kept))
+    except BaseException:
+        for target, kept in reversed(moved):
+            try:
+                os.remove(target)
+                if kept:
+                    os.replace(kept, target)
+            except OSError:
+                pass  # the first failure is the one to report
+        raise
+
+
+def make_folders(path, made):
+    """Makes path and the folders above it that are missing, adding each to made."""
+    missing = []
+    while path and not os.path.isdir(path):
+        if os.path.lexists(path):
+            raise OSError(errno.ENOTDIR, "it is not a directory", path)
+        missing.append(path)
+        parent = os.path.dirname(path)
+        if parent == path:
+            break
+        path = parent
+    for folder in reversed(missing):
+        os.mkdir(folder)
+        made.append(folder)
 
 
 def check(base, files):
-    """0 when every file under base is as given, else 1 after a diff of each that is not."""
+    """0 when every file under base is as given, else 1 after a diff of each that is not. A path
+    that is not a regular file counts as differing and is not read."""
+    import difflib  # only a check shows differences
+
     stale = False
     for relative, wanted in files.items():
         path = os.path.join(base, relative)
-        current = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-        if current != wanted:
+        try:
+            current = read_regular_file(path, MAX_CORE_FILE_BYTES) if os.path.lexists(path) else b""
+        except GenError:
+            current = None
+        if current != wanted.encode("utf-8"):
             stale = True
+            shown = "" if current is None else current.decode("utf-8", "replace")
+            if current is None:
+                print(f"{path}: not a regular file", file=sys.stderr)
             sys.stdout.writelines(difflib.unified_diff(
-                current.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
+                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
     return 1 if stale else 0

@@ -26,6 +26,8 @@ class Providers:
                 continue
             top = max(features, key=version_key)
             for profile in profiles:
+                if profile == "core" and version_key(top) < (3, 2):
+                    continue  # a registry that ends before the core profile has none
                 # The groups of the API's latest version: what each version holds in that profile.
                 sel = compute(reg, APIS[api], top, profile, [], [])
                 lowest = self.lowest[(api, profile)] = {}

@@ -1,11 +1,27 @@
 """Reading a Khronos registry (gl.xml, glx.xml, wgl.xml, egl.xml): its types, enums, commands,
-features and extensions."""
+features and extensions.
+
+A registry the generator cannot make compiling headers from is turned away, as a GenError with
+one line saying why: a file that is not a regular one (a FIFO, a device or a directory is not
+read at all), XML that is not a registry, an element without the name or value it needs, a name
+that is not one C can use, a command, enum, type, feature or extension defined twice, a
+reference to one the registry does not define, an enum value that is not an integer (or, in a
+window-system API's registry, a string or a cast of one). The declarations a selection writes
+out are checked when it is made (declarations.py): every type a command names must be one the
+registry defines; gl.xml's type definitions, which glload's own headers carry, must moreover be
+of the part of C that gl.xml uses, and name only types defined before them. A window-system
+API's types are the platform's own or defined with its headers' help (X11, <windows.h>, EGL's
+platform header), which only a compiler for that platform can check."""
 
 import hashlib
 import os
 import re
-import subprocess
+import stat
 import xml.etree.ElementTree as ET
+
+from declarations import DeclarationError, check_parameter, check_return
+
+MAX_REGISTRY_BYTES = 64 << 20  # far beyond any OpenGL registry, and within what memory holds
 
 
 class GenError(Exception):
@@ -28,10 +44,64 @@ KHRONOS_TYPES = {
     "khronos_utime_nanoseconds_t": "uint64_t",
     "khronos_stime_nanoseconds_t": "int64_t",
 }
+KHRONOS_NAME = re.compile(r"\bkhronos_\w+\b")
 
 # Types whose definition is an include of the platform's integer types, which glload's headers
 # take from <stdint.h> instead.
 REPLACED_TYPES = {"khrplatform", "inttypes"}
+
+# The names glload writes: a command becomes gl_slot_<name> and GlProc_<name>, an extension
+# GL_<suffix> the flag gl_has_<suffix>, an enum a macro, a type a typedef name. gl.xml's names
+# follow its own rules; a window-system registry's may be any C names (WGL's base has
+# ChoosePixelFormat, EGL's types wl_display).
+IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
+GL_NAMES = {
+    "command": re.compile(r"gl[A-Z0-9][A-Za-z0-9_]*"),
+    "enum": re.compile(r"GL_[A-Za-z0-9_]+"),
+    "type": re.compile(r"GL(?!LOAD)[A-Za-z0-9][A-Za-z0-9_]*|struct " + IDENTIFIER),
+}
+ANY_NAMES = {
+    "command": re.compile(IDENTIFIER),
+    "enum": re.compile(IDENTIFIER),
+    "type": re.compile(IDENTIFIER + "|struct " + IDENTIFIER),
+}
+FEATURE_NUMBER = re.compile(r"(0|[1-9][0-9]{0,3})\.(0|[1-9][0-9]{0,3})")
+ENUM_VALUE = re.compile(r"-?(0[xX][0-9A-Fa-f]{1,16}|0|[1-9][0-9]{0,19})")
+# What a window-system registry's enums may also be: a string, or a cast of an integer to one of
+# its types, as EGL's EGL_CAST(EGLint,-1).
+OTHER_ENUM_VALUE = re.compile(r'"[ !#-\[\]-~]*"|[A-Z_]+\(' + IDENTIFIER + r",-?[0-9]{1,20}\)")
+ENUM_SUFFIXES = {None: "", "u": "u", "ull": "ull"}
+# Macros glload's own headers define, which no enum of the registry may take.
+RESERVED_ENUMS = {"GL_LOADER_GROUP_COUNT", "GL_LOADER_COMMAND_COUNT"}
+
+
+class Malformed(Exception):
+    """What is wrong with the registry, in a few words."""
+
+
+def read_regular_file(path, limit):
+    """The bytes of a regular file of at most limit bytes. Anything else is refused before it is
+    read, so that a FIFO, a device or a directory named by mistake cannot block or flood."""
+    try:
+        info = os.stat(path)
+        if not stat.S_ISREG(info.st_mode):
+            raise GenError("it is a directory" if stat.S_ISDIR(info.st_mode) else "it is not a regular file")
+        if info.st_size > limit:
+            raise GenError(f"it is larger than {limit >> 20} MiB")
+        # Opened without blocking, and checked again, in case the file changed in between.
+        fd = os.open(path, os.O_RDONLY | getattr(os, "O_NONBLOCK", 0) | getattr(os, "O_BINARY", 0))
+        try:
+            if not stat.S_ISREG(os.fstat(fd).st_mode):
+                raise GenError("it is not a regular file")
+            with os.fdopen(fd, "rb", closefd=False) as f:
+                data = f.read(limit + 1)
+        finally:
+            os.close(fd)
+    except OSError as e:
+        raise GenError(e.strerror or str(e)) from None
+    if len(data) > limit:
+        raise GenError(f"it is larger than {limit >> 20} MiB")
+    return data
 
 
 def inner_text(elem, apientry="GLLOAD_APIENTRY"):
@@ -41,7 +111,9 @@ def inner_text(elem, apientry="GLLOAD_APIENTRY"):
         parts.append(apientry if child.tag == "apientry" else (child.text or ""))
         parts.append(child.tail or "")
     text = "".join(parts)
-    return re.sub(r"\bkhronos_\w+\b", lambda m: KHRONOS_TYPES[m.group(0)], text)
+    if "khronos_" in text:
+        text = KHRONOS_NAME.sub(lambda m: KHRONOS_TYPES.get(m.group(0), m.group(0)), text)
+    return text
 
 
 def version_key(number):
@@ -56,82 +128,249 @@ def applies(elem, api, profile):
     return profile is None or elem.get("profile") in (None, profile)
 
 
+def named(elem, what, pattern):
+    name = elem.get("name")
+    if name is None:
+        raise Malformed(f"a <{elem.tag}> in {what} has no name")
+    if not pattern.fullmatch(name):
+        raise Malformed(f"{what} has a {elem.tag} named '{name}', which glload cannot write")
+    return name
+
+
+def only_child(elem, tag, what):
+    found = elem.findall(tag)
+    if len(found) != 1:
+        raise Malformed(f"{what} has {len(found) or 'no'} <{tag}>" + (" elements" if found else ""))
+    return found[0]
+
+
+class Command:
+    """One <command>: its name now, its C signature when a selection asks for it."""
+
+    def __init__(self, elem, pattern):
+        self.elem = elem
+        self.proto = only_child(elem, "proto", "a <command>")
+        self.name = (only_child(self.proto, "name", "a <proto>").text or "").strip()
+        if not pattern.fullmatch(self.name):
+            raise Malformed(f"a command is named '{self.name}', which glload cannot write")
+        self._signature = None
+
+    def signature(self, types, known):
+        """(return type, [parameter declarations], [registry types named]); types holds the
+        type names the command may use, known the declarations already found good."""
+        if self._signature is None:
+            try:
+                self._signature = self._read(types, known)
+            except DeclarationError as e:
+                raise Malformed(str(e)) from None
+        return self._signature
+
+    def _read(self, types, known):
+        ret = " ".join(text_before_name(self.proto).split())
+        used = list(check_return(self.name, ret, types, known))
+        params, names = [], set()
+        for p in self.elem:
+            if p.tag != "param":
+                continue
+            # The parameter's text and its <name>, in one pass: there are thousands.
+            name = None
+            parts = [p.text or ""]
+            for child in p:
+                if child.tag == "name":
+                    if name is not None:
+                        raise Malformed(f"a parameter of {self.name} has two <name> elements")
+                    name = (child.text or "").strip()
+                parts.append("GLLOAD_APIENTRY" if child.tag == "apientry" else child.text or "")
+                parts.append(child.tail or "")
+            if name is None:
+                raise Malformed(f"a parameter of {self.name} has no <name>")
+            if name in names:
+                raise Malformed(f"{self.name} has two parameters named '{name}'")
+            names.add(name)
+            text = "".join(parts)
+            if "khronos_" in text:
+                text = KHRONOS_NAME.sub(lambda m: KHRONOS_TYPES.get(m.group(0), m.group(0)), text)
+            text = " ".join(text.split())
+            used += check_parameter(self.name, text, name, types, known)
+            params.append(text)
+        return ret, params, used
+
+
+def text_before_name(proto):
+    """The text of a <proto> before its <name>: the command's return type."""
+    parts = [proto.text or ""]
+    for child in proto:
+        if child.tag == "name":
+            break
+        parts.append(("GLLOAD_APIENTRY" if child.tag == "apientry" else child.text or "")
+                     + (child.tail or ""))
+    text = "".join(parts)
+    if "khronos_" in text:
+        text = KHRONOS_NAME.sub(lambda m: KHRONOS_TYPES.get(m.group(0), m.group(0)), text)
+    return text
+
+
 class Registry:
     def __init__(self, path, api):
         self.path = path
         self.name = api.registry_name  # the kind of registry, whatever the file is called
+        # gl.xml's types go into glload's own headers, which every platform compiles.
+        self.strict = api.section is None
+        self.names = GL_NAMES if self.strict else ANY_NAMES
+        self.extension_name = re.compile(IDENTIFIER)
         try:
-            with open(path, "rb") as f:
-                data = f.read()
+            data = read_regular_file(path, MAX_REGISTRY_BYTES)
+        except GenError as e:
+            raise GenError(f"cannot read the registry {path}: {e}") from None
+        try:
             root = ET.fromstring(data)
-        except (OSError, ET.ParseError) as e:
-            reason = e.strerror if isinstance(e, OSError) and e.strerror else str(e)
-            raise GenError(f"cannot read the registry {path}: {reason}") from None
+        except ET.ParseError as e:
+            raise GenError(f"cannot read the registry {path}: {e}") from None
         if root.tag != "registry":
             raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
+        for part in ("types", "commands", "extensions"):
+            if len(root.findall(part)) != 1:
+                raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
+                               f"(it has {len(root.findall(part))} <{part}>)")
         try:
             self._read(root, data)
-        except (AttributeError, TypeError, KeyError) as e:  # an element or attribute missing
-            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
-                           f"({type(e).__name__}: {e})") from None
+        except Malformed as e:
+            raise GenError(f"the registry {path} is malformed: {e}") from None
         self.sha256 = hashlib.sha256(data).hexdigest()
-        self.md5 = hashlib.md5(data).hexdigest()
 
     def _read(self, root, data):
         # gl.xml, glx.xml and wgl.xml say it in their <comment>, egl.xml in an XML comment.
         m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
         self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
+        # It goes into comments of C and C++: one line that cannot end one or continue it.
+        if "*/" in self.copyright or "\\" in self.copyright or not self.copyright.isprintable():
+            raise Malformed("its copyright line cannot be written in a comment")
 
         self.types = []  # (name, api, text, the type it requires or None) in registry order
+        self._type_names = {}
+        self._declarations = {}  # api -> {declaration text found good: the types it names}
+        seen = set()
         for t in root.find("types"):
-            name = t.get("name") or (t.find("name").text if t.find("name") is not None else None)
-            if name and name not in REPLACED_TYPES:
-                self.types.append((name, t.get("api"), inner_text(t), t.get("requires")))
+            if t.tag != "type":
+                continue
+            name = t.get("name")
+            if name is None:
+                name = (only_child(t, "name", "a <type> without a name attribute").text or "").strip()
+            if name in REPLACED_TYPES:
+                continue
+            if not self.names["type"].fullmatch(name):
+                raise Malformed(f"a type is named '{name}', which glload cannot write")
+            api = t.get("api")
+            if (name, api) in seen:
+                raise Malformed(f"the type {name} is defined twice")
+            seen.add((name, api))
+            self.types.append((name, api, inner_text(t), t.get("requires")))
+        self._check_overlap(seen, "type")
+
         self.enums = []  # (name, api, value) in registry order
+        seen = set()
         for block in root.findall("enums"):
             for e in block.findall("enum"):
-                self.enums.append((e.get("name"), e.get("api"), e.get("value") + (e.get("type") or "")))
-        self.commands = {}  # name -> (return type, [parameter declarations], [GL types named])
+                name = named(e, "an <enums> block", self.names["enum"])
+                value = e.get("value")
+                if value is None:
+                    raise Malformed(f"the enum {name} has no value")
+                if not self.strict and OTHER_ENUM_VALUE.fullmatch(value):
+                    pass
+                elif not ENUM_VALUE.fullmatch(value) or not -(1 << 63) <= int(value, 0) < (1 << 64):
+                    raise Malformed(f"the enum {name} has the value '{value}', not an integer of "
+                                    "64 bits")
+                if e.get("type") not in ENUM_SUFFIXES:
+                    raise Malformed(f"the enum {name} has the type '{e.get('type')}'")
+                if name in RESERVED_ENUMS:
+                    raise Malformed(f"the enum {name} takes a name of glload's own")
+                api = e.get("api")
+                if (name, api) in seen:
+                    raise Malformed(f"the enum {name} is defined twice")
+                seen.add((name, api))
+                self.enums.append((name, api, value + ENUM_SUFFIXES[e.get("type")]))
+        self._check_overlap(seen, "enum")
+        enum_names = {n for n, _ in seen}
+
+        self.commands = {}  # name -> Command, its signature read when a selection needs it
         self.aliases = {}  # command name -> the command it is another name of
         for c in root.find("commands"):
-            proto = c.find("proto")
-            name = proto.find("name").text
-            ret = (proto.text or "") + "".join(
-                ("" if ch.tag == "name" else ch.text or "") + (ch.tail or "") for ch in proto)
-            params = [" ".join(inner_text(p).split()) for p in c.findall("param")]
-            self.commands[name] = (" ".join(ret.split()), params,
-                                   [t.text for t in c.iter("ptype")])
-            if c.find("alias") is not None:
-                self.aliases[name] = c.find("alias").get("name")
+            if c.tag != "command":
+                continue
+            command = Command(c, self.names["command"])
+            if command.name in self.commands:
+                raise Malformed(f"the command {command.name} is defined twice")
+            self.commands[command.name] = command
+            alias = c.find("alias")
+            if alias is not None:
+                self.aliases[command.name] = alias.get("name")
+
+        known = {"command": self.commands, "enum": enum_names,
+                 "type": {n for n, _, _, _ in self.types} | REPLACED_TYPES}
         self.features = {}  # api -> {number: element}
         for f in root.findall("feature"):
-            self.features.setdefault(f.get("api"), {})[f.get("number")] = f
-        self.extensions = {e.get("name"): e for e in root.find("extensions")}
+            api, number = f.get("api"), f.get("number")
+            if api is None or not re.fullmatch(r"[a-z0-9]+", api):
+                raise Malformed(f"a <feature> has the API '{api}'")
+            if number is None or not FEATURE_NUMBER.fullmatch(number):
+                raise Malformed(f"a <feature> of {api} has the number '{number}', not M.m")
+            if number in self.features.setdefault(api, {}):
+                raise Malformed(f"{api} {number} is defined twice")
+            # Its name is a macro of the headers (GL_VERSION_4_5).
+            if not re.fullmatch(IDENTIFIER, f.get("name") or ""):
+                raise Malformed(f"{api} {number} is named '{f.get('name')}', which glload cannot "
+                                "write")
+            self.features[api][number] = f
+            self._check_references(f, f"{api} {number}", known)
+        self.extensions = {}
+        for e in root.find("extensions"):
+            if e.tag != "extension":
+                continue
+            name = named(e, "<extensions>", self.extension_name)
+            if name in self.extensions:
+                raise Malformed(f"the extension {name} is defined twice")
+            self.extensions[name] = e
+            self._check_references(e, name, known)
+
+    @staticmethod
+    def _check_overlap(seen, what):
+        """A definition for every API and one for a named API would both apply to it."""
+        everywhere = {n for n, api in seen if api is None}
+        for n, api in seen:
+            if api is not None and n in everywhere:
+                raise Malformed(f"the {what} {n} is defined twice")
+
+    def _check_references(self, elem, owner, known):
+        """Every command, enum and type the feature or extension names is defined; known maps
+        each of those tags to the names defined."""
+        for block in elem:
+            if block.tag != "require" and block.tag != "remove":
+                continue
+            for item in block:
+                names = known.get(item.tag)
+                if names is None:
+                    continue
+                name = item.get("name")
+                if name is None:
+                    raise Malformed(f"a <{item.tag}> in {owner} has no name")
+                if name not in names:
+                    raise Malformed(f"{owner} names the {item.tag} '{name}', which it does not define")
+
+    def type_names(self, api):
+        """The names of the types the registry defines for the API."""
+        if api not in self._type_names:
+            self._type_names[api] = {n for n, a, _, _ in self.types if a in (None, api)}
+        return self._type_names[api]
+
+    def signature(self, command, api):
+        """(return type, [parameter declarations], [registry types named]) of a command."""
+        try:
+            return self.commands[command].signature(self.type_names(api),
+                                                    self._declarations.setdefault(api, {}))
+        except Malformed as e:
+            raise GenError(f"the registry {self.path} is malformed: {e}") from None
 
     def describe(self):
-        """Which registry this is: Debian's khronos-api release when the file is that package's
-        own, unchanged; otherwise the file's SHA-256."""
-        package = debian_release(self.path, self.md5)
-        if package:
-            return f"{self.name} of Debian's khronos-api {package}"
+        """Which registry this is, by its content alone, so that any byte-identical copy makes the
+        same files."""
         return f"{self.name} with SHA-256 {self.sha256}"
-
-
-def debian_release(path, md5):
-    """The khronos-api release that installed path, if the file is still as installed."""
-    try:
-        real = os.path.realpath(path)
-        owner = subprocess.run(["dpkg-query", "-S", real], capture_output=True, text=True)
-        if owner.returncode != 0 or not owner.stdout.startswith("khronos-api:"):
-            return None
-        sums = subprocess.run(["dpkg-query", "--control-path", "khronos-api", "md5sums"],
-                              capture_output=True, text=True).stdout.strip()
-        with open(sums, encoding="utf-8") as f:
-            listed = {path: digest for digest, path in (line.split(None, 1) for line in f.read().splitlines() if line)}
-        if listed.get(real.lstrip("/")) != md5:
-            return None
-        release = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "khronos-api"],
-                                 capture_output=True, text=True)
-        return release.stdout.strip() or None
-    except OSError:
-        return None

@@ -1,9 +1,14 @@
 """What a selection holds: its command groups in load order, computed from the registry, and the
 types and enum values those groups need."""
 
+import functools
 import re
 
+from declarations import DeclarationError, check_type
 from registry import GenError, applies, version_key
+
+
+VERSION_NAME = re.compile(r"\d+\.\d+")
 
 
 class Group:
@@ -12,25 +17,25 @@ class Group:
         self.api = api
         self.commands = sorted(set(commands))  # loaded in byte order
 
-    @property
+    @functools.cached_property
     def is_extension(self):
-        return not re.fullmatch(r"\d+\.\d+", self.name)
+        return not VERSION_NAME.fullmatch(self.name)
 
-    @property
+    @functools.cached_property
     def version(self):
         return (0, 0) if self.is_extension else tuple(int(n) for n in self.name.split("."))
 
-    @property
+    @functools.cached_property
     def suffix(self):  # 1_0, ARB_multisample
         if self.is_extension:
             return self.name[len(self.api.extension_prefix):]
         return self.name.replace(".", "_")
 
-    @property
+    @functools.cached_property
     def flag(self):
         return self.api.names + "has_" + self.suffix
 
-    @property
+    @functools.cached_property
     def loader(self):
         return self.api.names + "load_group_" + self.suffix
 
@@ -152,17 +157,36 @@ def required_enums(reg, sel):
 def required_types(reg, sel):
     """The definitions of the registry's types that the selection's commands and groups name, in
     registry order. A type the registry names without defining it (a placeholder for GL's, X's
-    or Windows' own) has none here."""
+    or Windows' own) has none here. gl.xml's definitions must each name only types it defines
+    before them."""
+    api = sel.api.name
+    types = {n: (t, requires) for n, a, t, requires in reg.types if a in (None, api)}
     wanted = set(t for g in sel.groups for t in group_requires(reg, sel, g, "type"))
     for c in sel.commands:
-        wanted.update(reg.commands[c][2])
-    types = {n: (t, requires) for n, api, t, requires in reg.types if api in (None, sel.api.name)}
-    pending = [t for t in wanted if t in types]
+        wanted.update(reg.signature(c, api)[2])
+    wanted &= set(types)
+    uses = {}
+    pending = list(wanted)
     while pending:  # a type's definition may name other types, or require one
-        text, requires = types[pending.pop()]
-        for dep in re.findall(r"\b\w+\b", text) + [requires]:
+        name = pending.pop()
+        text, requires = types[name]
+        if reg.strict:
+            try:
+                uses[name] = check_type(name, text, types)
+            except DeclarationError as e:
+                raise GenError(f"the registry {reg.path} is malformed: {e}") from None
+        for dep in uses[name] if reg.strict else re.findall(r"\b\w+\b", text):
             if dep in types and dep not in wanted:
                 wanted.add(dep)
                 pending.append(dep)
-    return [t for n, api, t, _ in reg.types
-            if n in wanted and api in (None, sel.api.name) and t.strip()]
+        if requires in types and requires not in wanted:
+            wanted.add(requires)
+            pending.append(requires)
+    order = [n for n, a, _, _ in reg.types if n in wanted and a in (None, api)]
+    place = {n: i for i, n in enumerate(order)}
+    for name in order:
+        for dep in uses.get(name, []):
+            if place[dep] >= place[name]:
+                raise GenError(f"the registry {reg.path} is malformed: the definition of {name} "
+                               f"names {dep}, which it defines later")
+    return [types[n][0] for n in order if types[n][0].strip()]

@@ -1,6 +1,7 @@
 // The loader core: the bootstrap, version and extension detection, and the order of a load.
-// It is the same for every selection: which groups exist, their flags and their loaders come
-// from the selection it is built with (gl_selection.h), defined by the generated slot table.
+// It is the same for every selection: which groups exist, their flags, their loaders and the
+// lookup of extension names come from the selection it is built with (gl_selection.h), defined
+// by the generated slot table.
 
 #include <glload/gl_loader.h>
 #include "gl_selection.h"
@@ -52,21 +53,26 @@ int pack_version(int major, int minor) {
     return static_cast<int32_t>(packed);
 }
 
-// Whether name stands in the blank-separated list as a whole word.
-bool has_word(const char *list, const char *name) {
-    const size_t length = strlen(name);
-    for (const char *at = strstr(list, name); at; at = strstr(at + length, name)) {
-        const bool starts = at == list || at[-1] == ' ';
-        const bool ends = at[length] == ' ' || at[length] == '\0';
-        if (starts && ends)
-            return true;
-    }
-    return false;
+int *extension_flag(int extension) {
+    return glload::group_flag(selection.version_count + extension);
 }
 
-// Asks for the extensions one by one, then looks each of the selection's up. The names are
-// copied as they come: a name glGetStringi returns is the implementation's, and the loader keeps
-// no pointer into the implementation's strings across further GL calls.
+// Every extension flag 0, then 1 for each of the context's names that is an extension of the
+// selection: a flag is 1 exactly when some name equals the extension's, byte for byte. One
+// lookup a name keeps this near the cost of asking for the names, whatever the selection's size.
+void clear_extension_flags() {
+    for (int e = 0; e < selection.extension_count; ++e)
+        *extension_flag(e) = 0;
+}
+void mark_extension(const char *name, size_t length) {
+    const int extension = glload::find_extension(name, length);
+    if (extension >= 0)
+        *extension_flag(extension) = 1;
+}
+
+// Asks for the extensions one by one and looks each up in the selection. The names are copied as
+// they come: a name glGetStringi returns is the implementation's, and the loader keeps no pointer
+// into the implementation's strings across further GL calls.
 int detect_extensions_indexed(void) {
     const glload::GetStringi get_name = get_string_i();
     if (!get_name || !gl_slot_glGetIntegerv)
@@ -85,22 +91,20 @@ int detect_extensions_indexed(void) {
     if (!names)
         return 0;
 
+    // From here on detection succeeds, so the flags may be written: each copy is looked up as it
+    // is made, while its length is at hand.
+    clear_extension_flags();
     for (GLuint i = 0; i < count; ++i) {
         const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
         if (!name)
             continue;
-        const size_t size = strlen(name) + 1;
-        names[i] = static_cast<char *>(heap.allocate(size));
-        if (names[i])
-            memcpy(names[i], name, size);
-    }
-
-    for (const glload::ExtensionGroup &group : selection.extensions) {
-        int found = 0;
-        for (GLuint i = 0; i < count && !found; ++i)
-            found = names[i] && strcmp(names[i], group.name) == 0;
-        *group.flag = found;
+        const size_t length = strlen(name);
+        names[i] = static_cast<char *>(heap.allocate(length + 1));
+        if (names[i]) {
+            memcpy(names[i], name, length + 1);
+            mark_extension(names[i], length);
+        }
     }
 
     for (GLuint i = 0; i < count; ++i)
@@ -109,13 +113,20 @@ int detect_extensions_indexed(void) {
     return 1;
 }
 
-// Searches the single extension string of a pre-3.0 context.
+// Reads the single extension string of a pre-3.0 context: its words are what blanks separate,
+// and only blanks (a name beside a tab or a line break is part of a longer word).
 int detect_extensions_string(void) {
     if (!gl_slot_glGetString)
         return 0;
     const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(extension_names));
-    for (const glload::ExtensionGroup &group : selection.extensions)
-        *group.flag = list && has_word(list, group.name);
+    clear_extension_flags();
+    for (const char *word = list; word && *word;) {
+        const char *end = strchr(word, ' ');
+        const size_t length = end ? static_cast<size_t>(end - word) : strlen(word);
+        if (length > 0)
+            mark_extension(word, length);
+        word += end ? length + 1 : length;
+    }
     return 1;
 }
 
@@ -141,8 +152,11 @@ int GLLOAD_CALL gl_detect_version(void) {
     int minor = 0;
     sscanf(text, "%d.%d", &major, &minor);
 
-    for (const glload::VersionGroup &group : selection.versions)
-        *group.flag = major > group.major || (major == group.major && minor >= group.minor);
+    for (int g = 0; g < selection.version_count; ++g) {
+        const glload::Version &group = selection.versions[g];
+        *glload::group_flag(g) =
+            major > group.major || (major == group.major && minor >= group.minor);
+    }
     return pack_version(major, minor);
 }
 
@@ -161,15 +175,15 @@ int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
         return 0;
 
     const int version = gl_detect_version();
-    for (const glload::VersionGroup &group : selection.versions)
-        group.load(query, user);
+    for (int g = 0; g < selection.version_count; ++g)
+        glload::load_group(g, query, user);
     if (!selection.get_string_i && lists_extensions_by_index(version))
         own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
 
     if (!gl_detect_extensions(version))
         return 0;
-    for (const glload::ExtensionGroup &group : selection.extensions)
-        group.load(query, user);
+    for (int e = 0; e < selection.extension_count; ++e)
+        glload::load_group(selection.version_count + e, query, user);
     return version;
 }
 

@@ -6,6 +6,8 @@ registry hold what the registry says.
 """
 
 import atexit
+import concurrent.futures
+import copy
 import hashlib
 import os
 import re
@@ -14,9 +16,13 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+
+import registry_fixtures
 
 GENERATOR = None
 REGISTRY = "/usr/share/khronos-api/gl.xml"
+GLX_REGISTRY = "/usr/share/khronos-api/glx.xml"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CORE = os.path.join(ROOT, "glload")
 
@@ -25,12 +31,22 @@ def run(*args):
     return subprocess.run([sys.executable, GENERATOR, *args], capture_output=True, text=True)
 
 
-def group_loaders(slots_source):
-    """{group suffix: [names queried, in order]} from a generated gl_slots.cpp."""
-    groups = {}
-    for m in re.finditer(r"^void GLLOAD_CALL [a-z]+_load_group_(\w+)\(.*?^}", slots_source, re.M | re.S):
-        groups[m.group(1)] = re.findall(r'query\("(\w+)", user\)', m.group(0))
-    return groups
+def sha256_of(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def group_loaders(command_table):
+    """{group suffix: [names queried, in order]} from a generated command table (gl_introspect.cpp,
+    glx_introspect.cpp, ...)."""
+    names = re.findall(r'^    "(\w+)",$',
+                       re.split(r"_command_names\[", command_table)[1].split("};")[0], re.M)
+    lists = {m.group(1): [names[int(i)] for i in re.findall(r"\d+", m.group(2))]
+             for m in re.finditer(r"^static const uint16_t (\w+)\[\] = \{(.*?)\};", command_table,
+                                  re.M | re.S)}
+    return {m.group(1): lists.get(m.group(2), [])
+            for m in re.finditer(r"^    \{.*, [a-z]+_load_group_(\w+), \d+, (\w+)\},$",
+                                 command_table, re.M)}
 
 
 class Generated:
@@ -59,8 +75,8 @@ class Generated:
 
     @property
     def groups(self):
-        slots = [f for f in os.listdir(self.dir) if f.endswith("_slots.cpp")]
-        return group_loaders(self.read(slots[0]))
+        tables = [f for f in os.listdir(self.dir) if f.endswith("_introspect.cpp")]
+        return group_loaders(self.read(tables[0]))
 
     def compile(self, source):
         """Compiles C99 source against the selection's headers, warnings as errors."""
@@ -231,6 +247,186 @@ class BadSelections(unittest.TestCase):
                                                    "gl_wgl.h", "include"])
 
 
+ARB_INTPTR = '<type requires="khrplatform">typedef khronos_intptr_t <name>GLintptrARB</name>;</type>'
+
+
+def edited(data, old, new, count=1):
+    """The registry's bytes with the first count occurrences of old replaced; old must be there."""
+    if old.encode() not in data:
+        raise AssertionError(f"{old!r} is not in the registry")
+    return data.replace(old.encode(), new.encode(), count)
+
+
+def duplicated(data, tag, name):
+    """The registry with the element <tag ...name...> given twice."""
+    root = ET.fromstring(data)
+    for parent in root.iter():
+        for i, child in enumerate(list(parent)):
+            found = child.get("name") == name or child.findtext("proto/name") == name or \
+                child.findtext("name") == name
+            if child.tag == tag and found:
+                parent.insert(i + 1, copy.deepcopy(child))
+                return ET.tostring(root, encoding="utf-8")
+    raise AssertionError(f"no <{tag}> {name}")
+
+
+class BadRegistries(unittest.TestCase):
+    """Registries and arguments the generator must turn away, each with status 2 and one line on
+    standard error, however it is damaged, and with --out, which holds an earlier selection, left
+    exactly as it was. The registry is a small one cut from the real one."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="gen_glload_test.")
+        cls.small = registry_fixtures.small_registry(REGISTRY)
+        cls.good = os.path.join(cls.work, "good.xml")
+        with open(cls.good, "wb") as f:
+            f.write(cls.small)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def cases(self):
+        """(what, the registry's bytes or a path, extra arguments, what the line must say)."""
+        small = self.small
+        fifo = os.path.join(self.work, "fifo.xml")
+        if not os.path.exists(fifo):
+            os.mkfifo(fifo)
+        huge = os.path.join(self.work, "huge.xml")
+        with open(huge, "wb") as f:
+            f.truncate(65 << 20)  # sparse: as large as it says, at no cost
+        args_loop = os.path.join(self.work, "loop.args")
+        with open(args_loop, "w") as f:
+            f.write(f"--api gl\n@{args_loop}\n")
+        args_fifo = os.path.join(self.work, "fifo.args")
+        if not os.path.exists(args_fifo):
+            os.mkfifo(args_fifo)
+        gl_float = '<ptype>GLfloat</ptype> <name>value</name>'
+        return [
+            ("a feature number that is not M.m", edited(small, 'number="1.1"', 'number="1.x"'), [],
+             "has the number '1.x'"),
+            ("a command without a name in a require", edited(small, '<command name="glBindTexture" />',
+                                                             "<command />"), [],
+             "has no name"),
+            ("a parameter type the registry does not define", edited(small, gl_float,
+                                                                     gl_float.replace("GLfloat", "GLf8oat")),
+             [], "names the type GLf8oat"),
+            ("a command defined twice", duplicated(small, "command", "glClear"), [],
+             "glClear is defined twice"),
+            ("an enum defined twice", duplicated(small, "enum", "GL_COLOR_BUFFER_BIT"), [],
+             "GL_COLOR_BUFFER_BIT is defined twice"),
+            ("a type defined twice", duplicated(small, "type", "GLenum"), [],
+             "GLenum is defined twice"),
+            ("an extension defined twice", duplicated(small, "extension", "GL_KHR_debug"), [],
+             "GL_KHR_debug is defined twice"),
+            ("a version defined twice", duplicated(small, "feature", "GL_VERSION_1_1"), [],
+             "gl 1.1 is defined twice"),
+            ("a require naming a command nowhere defined",
+             edited(small, '<command name="glBindTexture" />', '<command name="glNoSuchThing" />'), [],
+             "'glNoSuchThing', which it does not define"),
+            ("an enum value that is not a number", edited(small, 'value="0x00004000"', 'value="0x4z00"'),
+             [], "not an integer"),
+            ("a type definition C cannot read",
+             edited(small, "typedef unsigned int <name>GLenum</name>",
+                    "typedef unsignd int <name>GLenum</name>"), [], "unsignd"),
+            ("a type defined after a type that names it",
+             edited(edited(small, ARB_INTPTR, ""), "typedef GLintptr <name>GLvdpauSurfaceNV</name>;</type>",
+                    "typedef GLintptrARB <name>GLvdpauSurfaceNV</name>;</type>" + ARB_INTPTR),
+             [], "which it defines later"),
+            ("a parameter named with a keyword of C++", edited(small, gl_float,
+                                                                gl_float.replace("value", "class")),
+             [], "'class' for the name of a parameter"),
+            ("a command name holding a line break", edited(small, "<name>glClear</name>",
+                                                           "<name>glClear\nglFinish</name>"),
+             [], "glClear\\nglFinish"),
+            ("a copyright line that would end a comment", edited(small, "Copyright 2013-2020",
+                                                                 "Copyright 2013-2020 */"),
+             [], "copyright"),
+            ("extensions separated by a line break", small,
+             ["--extensions", "GL_KHR_debug\nGL_ARB_sync"], "GL_KHR_debug\\nGL_ARB_sync"),
+            ("an extension named like a version", edited(small, '"GL_ARB_sync"', '"GL_1_1"', 2),
+             ["--extensions", "GL_1_1"], "would both be gl_has_1_1"),
+            ("a registry that is a FIFO", fifo, [], "not a regular file"),
+            ("a registry that is a device", "/dev/zero", [], "not a regular file"),
+            ("a registry that is a directory", self.work, [], "it is a directory"),
+            ("a registry larger than any", huge, [], "larger than 64 MiB"),
+            ("an argument file that names itself", small, [f"@{args_loop}"], "names itself"),
+            ("an argument file that is a FIFO", small, [f"@{args_fifo}"], "not a regular file"),
+        ]
+
+    def test_each_fails_with_one_line_and_leaves_out_as_it_was(self):
+        earlier = os.path.join(self.work, "earlier")
+        done = run(*registry_fixtures.SELECTION, "--registry", self.good, "--core", CORE,
+                   "--out", earlier)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        before = registry_fixtures.tree(earlier)
+        runs = []
+        for i, (what, registry, extra, message) in enumerate(self.cases()):
+            if isinstance(registry, bytes):
+                path = os.path.join(self.work, f"case{i}.xml")
+                with open(path, "wb") as f:
+                    f.write(registry)
+                registry = path
+            args = [*registry_fixtures.SELECTION, *extra, "--registry", registry, "--core", CORE,
+                    "--out", earlier]
+            runs.append((what, message, args))
+        with concurrent.futures.ThreadPoolExecutor(8) as pool:
+            results = list(pool.map(lambda r: run_bounded(*r[2]), runs))
+        for (what, message, _), done in zip(runs, results):
+            with self.subTest(what):
+                self.assertIsNotNone(done, "it did not end within 60 s")
+                self.assertEqual(done.returncode, 2, done.stderr)
+                lines = done.stderr.splitlines()
+                self.assertEqual(len(lines), 1, done.stderr)
+                self.assertTrue(lines[0].startswith("gen_glload.py: "), lines[0])
+                self.assertIn(message, lines[0])
+                self.assertNotIn("Traceback", done.stderr)
+                self.assertEqual(registry_fixtures.tree(earlier), before)
+
+    def test_a_move_that_fails_midway_puts_everything_back(self):
+        # The slot table's path is taken by a folder: the headers, moved before it, go back.
+        out = os.path.join(self.work, "midway")
+        self.assertEqual(run(*registry_fixtures.SELECTION, "--registry", self.good, "--core", CORE,
+                             "--out", out).returncode, 0)
+        os.remove(os.path.join(out, "gl_slots.cpp"))
+        os.mkdir(os.path.join(out, "gl_slots.cpp"))
+        before = registry_fixtures.tree(out)
+        done = run("--api", "gl", "--version", "1.0", "--registry", self.good, "--core", CORE,
+                   "--out", out)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+        self.assertIn("gl_slots.cpp: it is a directory", done.stderr)
+        self.assertEqual(registry_fixtures.tree(out), before)
+        # And where the output folder is new, nothing of it stays.
+        fresh = os.path.join(self.work, "fresh", "out")
+        os.makedirs(os.path.join(fresh, "gl_slots.cpp"))
+        done = run("--api", "gl", "--version", "1.0", "--registry", self.good, "--core", CORE,
+                   "--out", fresh)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(registry_fixtures.tree(fresh), {"gl_slots.cpp": None})
+
+    def test_a_core_that_names_paths_outside_its_folder_is_refused(self):
+        core = os.path.join(self.work, "core-escape")
+        shutil.copytree(CORE, core, ignore=shutil.ignore_patterns("*.cpp", "include"))
+        with open(os.path.join(core, "files.txt"), "a") as f:
+            f.write("template templates/gl.h.in ../escaped.h\n")
+        done = run("--api", "gl", "--version", "1.0", "--registry", self.good, "--core", core,
+                   "--out", os.path.join(self.work, "escape-out"))
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("is not a path inside the folder", done.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.work, "escaped.h")))
+
+
+def run_bounded(*args):
+    """The generator's run, or None if it has not ended within 60 s (it is then killed)."""
+    try:
+        return subprocess.run([sys.executable, GENERATOR, *args], capture_output=True, text=True,
+                              timeout=60)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 class ComputedSelections(unittest.TestCase):
 
     def test_window_system_selections_take_their_names_and_registries(self):
@@ -244,7 +440,7 @@ class ComputedSelections(unittest.TestCase):
         self.assertIn("GLLOAD_WINDOW_SYSTEM_API extern int glx_has_ARB_create_context;", header)
         self.assertIn("glx_slot_glXCreateContextAttribsARB;", header)
         self.assertIn("#define GLX_CONTEXT_MAJOR_VERSION_ARB 0x2091", header)
-        self.assertRegex(header, r"Registry: glx.xml of Debian's khronos-api \S+\.")
+        self.assertIn(f"Registry: glx.xml with SHA-256 {sha256_of(GLX_REGISTRY)}.", header)
         self.assertIn("#define glXSwapIntervalEXT glx_slot_glXSwapIntervalEXT",
                       glx.read("include/glload/glx.h"))
         self.assertNotIn("gl_slot_", glx.read("glx_slots.cpp"))
@@ -270,7 +466,7 @@ class ComputedSelections(unittest.TestCase):
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
                             "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
-        with open(os.path.join(ROOT, "glload", "gl_slots.cpp"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "glload", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
         # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
         # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.
@@ -323,8 +519,10 @@ class ComputedSelections(unittest.TestCase):
         gl = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
                           "GL_KHR_debug").groups
         self.assertIn("glDebugMessageCallback", gl["KHR_debug"])
+        # Detection follows the same order: the slot table's list of extension names.
         slots = es.read("gl_slots.cpp")
-        self.assertLess(slots.index('{"GL_KHR_debug"'), slots.index('{"GL_OES_vertex_array_object"'))
+        self.assertLess(slots.index('"GL_KHR_debug\\000"'),
+                        slots.index('"GL_OES_vertex_array_object\\000"'))
 
     def test_core_takes_every_extension_of_opengl_less_what_is_for_compatibility_only(self):
         extensions = "GL_EXT_draw_buffers2,GL_EXT_texture_filter_anisotropic,GL_ARB_imaging"
@@ -389,25 +587,28 @@ class ComputedSelections(unittest.TestCase):
                          "OpenGL 4.3 or GL_KHR_debug or GL_ARB_debug_output (as glDebugMessageCallbackARB)")
         self.assertEqual(said["glClear"], "OpenGL 1.0")
 
-    def test_header_records_the_selection_and_the_registry(self):
+    def test_header_records_the_selection_and_the_registry_by_its_content(self):
         header = Generated.of("--api", "gl", "--version", "4.5", "--profile", "core", "--extensions",
                               "GL_KHR_debug").read("include/glload/gl_loader.h")
         self.assertIn(" * Selection: OpenGL 4.5 core profile with GL_KHR_debug,", header)
         self.assertIn("--api gl --version 4.5 --profile core --extensions GL_KHR_debug", header)
-        self.assertRegex(header, r"Registry: gl.xml of Debian's khronos-api \S+\.")
-        # A copy of the registry is not Debian's file any more: its hash stands instead.
+        self.assertIn(f"Registry: gl.xml with SHA-256 {sha256_of(REGISTRY)}.", header)
+        # Where the registry lies makes no difference: a byte-identical copy makes the same files,
+        # which --check then finds current; a copy changed by one byte records its own hash.
         with tempfile.TemporaryDirectory() as work:
             copy = os.path.join(work, "gl.xml")
             shutil.copy(REGISTRY, copy)
+            selection = ["--api", "gl", "--version", "2.1", "--core", CORE]
+            original = os.path.join(work, "original")
+            self.assertEqual(run(*selection, "--registry", REGISTRY, "--out", original).returncode, 0)
+            self.assertEqual(run(*selection, "--registry", copy, "--out", original,
+                                 "--check").returncode, 0)
             with open(copy, "ab") as f:
                 f.write(b"\n")
-            with open(copy, "rb") as f:
-                digest = hashlib.sha256(f.read()).hexdigest()
             out = os.path.join(work, "out")
-            self.assertEqual(run("--api", "gl", "--version", "2.1", "--registry", copy,
-                                 "--core", CORE, "--out", out).returncode, 0)
+            self.assertEqual(run(*selection, "--registry", copy, "--out", out).returncode, 0)
             with open(os.path.join(out, "include", "glload", "gl_loader.h"), encoding="utf-8") as f:
-                self.assertIn(f"Registry: gl.xml with SHA-256 {digest}.", f.read())
+                self.assertIn(f"Registry: gl.xml with SHA-256 {sha256_of(copy)}.", f.read())
 
 
 class Lookups(unittest.TestCase):

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """glload-info end to end, on the X server that DISPLAY names.
 
-    check_info.py context CASE --info EXE --probe EXE --groups SLOT_TABLE
+    check_info.py context CASE --info EXE --probe EXE --groups COMMAND_TABLE
     check_info.py cli --info EXE
     check_info.py cases
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
-glxinfo (the driver, through its own GLX context), and the groups of the slot table the loader is
-made of (gl_slots.cpp).
+glxinfo (the driver, through its own GLX context), and the groups the loader is made of (its
+command table, gl_introspect.cpp).
 "cli" checks the command line and the failures glload-info must report. "cases" lists the
 kinds of context, one a line, for the build to make a test of each.
 """
@@ -70,16 +70,15 @@ def run(command, env, stdin=""):
 
 
 def read_groups(path):
-    """The groups the loader is made of, in load order, from its generated slot table
-    gl_slots.cpp: [(name, [commands])]."""
+    """The groups the loader is made of, in load order, from its generated command table
+    gl_introspect.cpp: [(name, [commands])]."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    groups = []
-    for m in re.finditer(r"^void GLLOAD_CALL gl_load_group_(\w+)\(.*?^}", text, re.M | re.S):
-        suffix = m.group(1)
-        name = suffix.replace("_", ".") if suffix[0].isdigit() else "GL_" + suffix
-        groups.append((name, re.findall(r'query\("(\w+)", user\)', m.group(0))))
-    return groups
+    names = re.findall(r'^    "(\w+)",$', text.split("gl_command_names")[1].split("};")[0], re.M)
+    lists = {m.group(1): [names[int(i)] for i in re.findall(r"\d+", m.group(2))]
+             for m in re.finditer(r"^static const uint16_t (\w+)\[\] = \{(.*?)\};", text, re.M | re.S)}
+    return [(m.group(1), lists.get(m.group(2), []))
+            for m in re.finditer(r'^    \{"([\w.]+)", .*, (\w+)\},$', text, re.M)]
 
 
 def parse_version(text):

@@ -2,12 +2,13 @@
 // would be. The load must agree with what the context says of itself: the packed version, a flag
 // for every version group the context reaches, an extension flag for every extension it lists;
 // every slot of a loaded group holds the query's answer, and on a first load every other slot
-// stays null. The build makes one executable per selection: SELECTION_NAME, the kind of context
-// below it is loaded on (SELECTION_CONTEXT), and the first version group that context does not
-// reach (SELECTION_SKIPPED, "" for none).
+// stays null. The build makes one executable per selection: SELECTION_NAME, the kinds of context
+// below it is loaded on (SELECTION_CONTEXT, separated by commas), and for each the first version
+// group that context does not reach (SELECTION_SKIPPED, likewise, "-" for none).
 
 #include <glload/gl.h>
 #include <glload/gl_introspect.h>
+#include "case_name.h"
 #include "mesa_child.h"
 #include "xserver.h"
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,37 +32,90 @@ struct ContextKind {
     const char *name;
     std::vector<std::pair<int, int>> hints;
     bool core; // a core context lists no extension string
+    std::vector<std::pair<const char *, const char *>> environment = {};
 };
+
+const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
+                                                   {GLFW_CONTEXT_VERSION_MINOR, 5},
+                                                   {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
+                                                   {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
 
 const ContextKind contexts[] = {
     // GLFW's default: Mesa's compatibility context of its highest version.
     {"default", {}, false},
-    {"core_4_5",
-     {{GLFW_CONTEXT_VERSION_MAJOR, 4},
-      {GLFW_CONTEXT_VERSION_MINOR, 5},
-      {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
-      {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}},
-     true},
+    {"core_4_5", core_4_5, true},
     {"es_3_2", es_hints(3, 2), false},
+    // The default context of each of Mesa's software drivers, also held to 3.0 (the lowest
+    // version whose extensions are listed by index) and to 2.1 (listed in one string).
+    {"llvmpipe", {}, false, {{"GALLIUM_DRIVER", "llvmpipe"}}},
+    {"llvmpipe_3_0",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"llvmpipe_2_1",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "llvmpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
+    {"softpipe", {}, false, {{"GALLIUM_DRIVER", "softpipe"}}},
+    {"softpipe_3_0",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "3.0"}}},
+    {"softpipe_2_1",
+     {},
+     false,
+     {{"GALLIUM_DRIVER", "softpipe"}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}}},
 };
 
-const ContextKind &this_context() {
-    for (const ContextKind &c : contexts)
-        if (std::strcmp(c.name, SELECTION_CONTEXT) == 0)
-            return c;
-    throw std::logic_error("no kind of context " SELECTION_CONTEXT);
+// One kind of context this selection is loaded on, with its first version group not reached.
+struct LoadCase {
+    std::string name;
+    const ContextKind *kind;
+    std::string skipped; // "" for none
+};
+
+void PrintTo(const LoadCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+std::vector<std::string> split(const std::string &text) {
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        items.push_back(item);
+    return items;
+}
+
+std::vector<LoadCase> load_cases() {
+    const std::vector<std::string> kinds = split(SELECTION_CONTEXT);
+    const std::vector<std::string> skipped = split(SELECTION_SKIPPED);
+    if (kinds.size() != skipped.size())
+        throw std::logic_error("SELECTION_CONTEXT and SELECTION_SKIPPED differ in length");
+    std::vector<LoadCase> cases;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const ContextKind *kind = nullptr;
+        for (const ContextKind &c : contexts)
+            if (kinds[i] == c.name)
+                kind = &c;
+        if (!kind)
+            throw std::logic_error("no kind of context " + kinds[i]);
+        cases.push_back({kinds[i], kind, skipped[i] == "-" ? "" : skipped[i]});
+    }
+    return cases;
 }
 
 bool group_reached(const GlGroup &group, int major, int minor) {
     return major > group.major || (major == group.major && minor >= group.minor);
 }
 
-TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
-    const ContextKind &c = this_context();
-    const char *const skipped = SELECTION_SKIPPED[0] ? SELECTION_SKIPPED : nullptr;
+class GeneratedSelection : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
+    const ContextKind &c = *GetParam().kind;
+    const char *const skipped = GetParam().skipped.empty() ? nullptr : GetParam().skipped.c_str();
     XServer server;
     run_in_child([&] {
-        ASSERT_NE(open_context(SELECTION_NAME, server.display(), {}, c.hints), nullptr);
+        ASSERT_NE(open_context(SELECTION_NAME, server.display(), c.environment, c.hints), nullptr);
         const ContextReport report = report_of_current_context();
         ASSERT_GT(report.major, 0) << "no version text: " << report.version_text;
         const int packed = gl_load(glfwGetProcAddress);
@@ -104,6 +159,8 @@ TEST(GeneratedSelection, LoadAgreesWithWhatTheContextReports) {
         glfwTerminate();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GeneratedSelection, testing::ValuesIn(load_cases()), case_name);
 
 } // namespace
 } // namespace gridlet::test

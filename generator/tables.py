@@ -1,0 +1,110 @@
+"""The data of the slot table in the forms gl_slots.cpp.in reads: every group's names compressed
+into one string, the groups' places in it, and a hash table of the extensions' names. The
+template's code reads them back; the two must agree."""
+
+from registry import GenError
+
+NAME_START = "gl"  # the name a group's first name is compressed against
+LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits
+
+
+def shared_prefix(a, b):
+    """How many characters a and b begin with alike: a binary search of slices compared whole."""
+    low, high = 0, min(len(a), len(b))
+    while low < high:
+        middle = (low + high + 1) // 2
+        if a[:middle] == b[:middle]:
+            low = middle
+        else:
+            high = middle - 1
+    return low
+
+
+def encode_names(names):
+    """A group's names, each as the line of a C string literal with the name in a comment: how many
+    bytes it shares with the name before it (the first with NAME_START), how many follow, and
+    those. The counts are three-digit octal escapes, so that a digit after one cannot extend it.
+    Also the number of bytes."""
+    lines, size = [], 0
+    before = NAME_START
+    for name in names:
+        shared = min(shared_prefix(before, name), 255)
+        rest = name[shared:]
+        lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}" // {name}')
+        size += 2 + len(rest)
+        before = name
+    return lines, size
+
+
+def name_hash(name):
+    """The template's name_hash: the length, then the first and last eight bytes as little-endian
+    numbers (or all of a shorter name), each mixed in by a multiplication modulo 2**64; the high
+    half of the result."""
+    data = name.encode("ascii")
+    factor, mask = 0x9E3779B97F4A7C15, (1 << 64) - 1
+    h = len(data)
+    blocks = [data[:8], data[-8:]] if len(data) >= 8 else [data]
+    for block in blocks:
+        h = ((h ^ int.from_bytes(block, "little")) * factor) & mask
+    return h >> 32
+
+
+def extension_table(names):
+    """Open addressing with linear probing, at most half full: entry 1 + i for names[i]."""
+    size = 1
+    while size < 2 * len(names):
+        size *= 2
+    table = [0] * size
+    for i, name in enumerate(names):
+        at = name_hash(name) & (size - 1)
+        while table[at]:
+            at = (at + 1) & (size - 1)
+        table[at] = i + 1
+    return table
+
+
+def numbers(values, per_line=16):
+    return [", ".join(str(v) for v in values[i:i + per_line]) + "," for i in range(0, len(values), per_line)]
+
+
+def slot_table(sel):
+    """The placeholders of gl_slots.cpp.in that hold the selection's compact data."""
+    queries = [c for g in sel.groups for c in g.commands]
+    extensions = [g.name for g in sel.groups if g.is_extension]
+    if len(queries) > LIMIT:
+        raise GenError(f"{len(queries)} queries are more than one selection can make")
+    if len(extensions) > LIMIT - 1:
+        raise GenError(f"{len(extensions)} extensions are more than one selection can detect")
+    if not queries:
+        raise GenError("the selection loads no command")
+    longest = max(len(c) for c in queries)
+    if longest > 255:
+        raise GenError(f"a command name of {longest} bytes is longer than glload takes (255)")
+
+    name_lines, group_lines = [], []
+    offset = first = 0
+    for g in sel.groups:
+        group_lines.append(f"{{{offset}, {first}, {len(g.commands)}}}, // {g.name}")
+        lines, size = encode_names(g.commands)
+        name_lines += lines
+        offset += size
+        first += len(g.commands)
+
+    starts, at = [], 0
+    for name in extensions:
+        starts.append(at)
+        at += len(name) + 1
+    starts.append(at)
+    table = extension_table(extensions)
+    return {
+        "query_slots": [f"gl_slot_{c}" for c in queries],
+        "group_flags": [g.flag for g in sel.groups],
+        "names": name_lines,
+        "groups": group_lines,
+        "name_buffer": str(max(longest + 1, len(NAME_START) + 1)),
+        "names_size": str(offset),
+        "extension_names": [f'"{name}\\000"' for name in extensions],
+        "extension_at": numbers(starts),
+        "extension_table": numbers(table),
+        "extension_table_mask": str(len(table) - 1),
+    }

@@ -1,0 +1,93 @@
+"""What the generator's registry tests share: a small registry cut from the real one, the
+selection they generate from it, running the generator, and compiling what it wrote."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+# Version groups 1.0 and 1.1, and extensions whose commands name every kind of type gl.xml
+# defines: plain typedefs, one under #ifdef (GLhandleARB), pointers to functions (GLDEBUGPROC),
+# struct declarations (struct _cl_context), types defined by other types (GLvdpauSurfaceNV).
+EXTENSIONS = ["GL_KHR_debug", "GL_ARB_sync", "GL_ARB_shader_objects", "GL_ARB_cl_event",
+              "GL_NV_half_float", "GL_NV_vdpau_interop", "GL_ARB_vertex_buffer_object"]
+SELECTION = ["--api", "gl", "--version", "1.1", "--extensions", ",".join(EXTENSIONS)]
+# Parts the selection does not use, so that a change to them is a change elsewhere.
+UNUSED_EXTENSIONS = ["GL_ARB_imaging", "GL_ARB_texture_compression"]
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CORE = os.path.join(ROOT, "glload")
+
+
+def small_registry(source):
+    """gl.xml cut to features gl 1.0 to 2.1 and the extensions above, with what they need."""
+    root = ET.parse(source).getroot()
+    keep_features = [f for f in root.findall("feature")
+                     if f.get("api") == "gl" and f.get("number") in ("1.0", "1.1", "1.2", "2.1")]
+    names = set(EXTENSIONS + UNUSED_EXTENSIONS)
+    keep_extensions = [e for e in root.find("extensions") if e.get("name") in names]
+    wanted = {"command": set(), "enum": set()}
+    for owner in keep_features + keep_extensions:
+        for block in owner:
+            for item in block:
+                if item.tag in wanted:
+                    wanted[item.tag].add(item.get("name"))
+    for f in root.findall("feature"):
+        if f not in keep_features:
+            root.remove(f)
+    extensions = root.find("extensions")
+    for e in list(extensions):
+        if e not in keep_extensions:
+            extensions.remove(e)
+    commands = root.find("commands")
+    for c in list(commands):
+        if c.find("proto/name").text not in wanted["command"]:
+            commands.remove(c)
+    for block in root.findall("enums"):
+        for e in list(block):
+            if e.get("name") not in wanted["enum"]:
+                block.remove(e)
+    return ET.tostring(root, encoding="utf-8", xml_declaration=True)
+
+
+def run_generator(generator, args, timeout=60):
+    return subprocess.run([sys.executable, generator, *args], capture_output=True, text=True,
+                          timeout=timeout)
+
+
+def compile_errors(folder, cxx, cc):
+    """None when the selection in folder compiles: its sources as C++ (assembled, for the slot
+    table's tables; but the Windows query), its headers as C and as C++; else the compiler's
+    complaint."""
+    include = os.path.join(folder, "include")
+    with tempfile.TemporaryDirectory() as work:
+        consumer = os.path.join(work, "consumer.c")
+        with open(consumer, "w") as f:
+            f.write("#include <glload/gl.h>\n#include <glload/gl_introspect.h>\n"
+                    "int main(void) { return gl_load(0) + GLLOAD_COMMAND_COUNT; }\n")
+        sources = [os.path.join(folder, s) for s in sorted(os.listdir(folder)) if s.endswith(".cpp")
+                   and s != "gl_wgl.cpp"]
+        steps = [
+            [cxx, "-std=c++17", "-c", "-I", include, "-I", folder] + sources,
+            [cc, "-std=c99", "-fsyntax-only", "-I", include, consumer],
+            [cxx, "-std=c++17", "-fsyntax-only", "-x", "c++", "-I", include, consumer],
+        ]
+        for step in steps:
+            done = subprocess.run(step, cwd=work, capture_output=True, text=True, timeout=300)
+            if done.returncode != 0:
+                errors = [line for line in done.stderr.splitlines() if "error" in line]
+                return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
+    return None
+
+
+def tree(folder):
+    """{relative path: bytes, or None for a folder} of everything under folder."""
+    found = {}
+    for where, dirs, files in os.walk(folder):
+        for d in dirs:
+            found[os.path.relpath(os.path.join(where, d), folder)] = None
+        for name in files:
+            path = os.path.join(where, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, folder)] = f.read()
+    return found
