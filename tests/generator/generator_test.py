@@ -451,6 +451,13 @@ class ComputedSelections(unittest.TestCase):
         self.assertIn("GLLOAD_WINDOW_SYSTEM_API extern int glx_has_ARB_create_context;", header)
         self.assertIn("glx_slot_glXCreateContextAttribsARB;", header)
         self.assertIn("#define GLX_CONTEXT_MAJOR_VERSION_ARB 0x2091", header)
+        # The system headers' conventions: the selection's versions and extensions, no others.
+        for name in ("GLX_VERSION_1_3", "GLX_ARB_create_context", "GLX_EXT_swap_control"):
+            self.assertIn(f"#define {name} 1\n", header)
+        for name in ("GLX_VERSION_1_4", "GLX_MESA_swap_control"):
+            self.assertNotIn(f"#define {name} ", header)
+        self.assertIn("typedef GlProc_glXCreateContextAttribsARB PFNGLXCREATECONTEXTATTRIBSARBPROC;",
+                      glx.read("include/glload/glx.h"))
         self.assertIn(f"Registry: glx.xml with SHA-256 {sha256_of(GLX_REGISTRY)}.", header)
         self.assertIn("#define glXSwapIntervalEXT glx_slot_glXSwapIntervalEXT",
                       glx.read("include/glload/glx.h"))
