@@ -80,10 +80,11 @@ class Reader:
         """Qualifiers and one type: a word of C, a standard type, struct TAG or a registry type."""
         words = []
         named = None  # a standard type, struct tag or registry type, which stands alone
+        qualifiers = set()
         while True:
             word = self.peek()
             if word in QUALIFIERS:
-                self.take()
+                self.qualifier(qualifiers)
             elif word == "struct" and not words and named is None:
                 self.take()
                 tag = self.take()
@@ -110,12 +111,20 @@ class Reader:
         self.specified_void = words == ["void"]
         self.pointed = False
 
+    def qualifier(self, seen):
+        """A qualifier, once in its list: C++ turns away 'const const'."""
+        word = self.take()
+        if word in seen:
+            raise DeclarationError(f"{self.what} has '{word}' twice")
+        seen.add(word)
+
     def pointers(self):
         while self.peek() == "*":
             self.take()
             self.pointed = True
+            qualifiers = set()
             while self.peek() in QUALIFIERS:
-                self.take()
+                self.qualifier(qualifiers)
 
     def array(self):
         if self.peek() == "[":

@@ -162,6 +162,12 @@ def values(reg, sel, checked):
             raise GenError(f"{flags[g.flag]} and {g.name} would both be {g.flag}")
         flags[g.flag] = g.name
     index = {c: i for i, c in enumerate(commands)}
+    pointer_types = {}
+    for c in commands:
+        if pointer_type(c) in pointer_types:
+            raise GenError(f"{pointer_types[pointer_type(c)]} and {c} would both be {pointer_type(c)}")
+        pointer_types[pointer_type(c)] = c
+    features = reg.features[sel.api.name]
     signatures = {}
     for c in commands:
         ret, params, _ = reg.signature(c, sel.api.name)
@@ -181,7 +187,12 @@ def values(reg, sel, checked):
         "group_loaders": [f"{api} void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user);"
                           for g in sel.groups],
         "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
+        # The system headers' conventions, the registry's own names: GL_VERSION_4_5 or
+        # GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug; a pointer type per command.
+        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
+                           for g in sel.groups],
         # gl.h
+        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
         "usual_names": [f"#define {c} {slot}{c}" for c in usual],
         # gl_introspect.h
         "group_count": str(len(sel.groups)),
@@ -224,12 +235,6 @@ def gl_values(reg, sel, index, checked):
     """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
     calls and report."""
     check_core_calls(reg, sel, index)
-    pointer_types = {}
-    for c in index:
-        if pointer_type(c) in pointer_types:
-            raise GenError(f"{pointer_types[pointer_type(c)]} and {c} would both be {pointer_type(c)}")
-        pointer_types[pointer_type(c)] = c
-    features = reg.features[sel.api.name]
     commands = list(index)
     extensions = [g for g in sel.groups if g.is_extension]
     versions = [g for g in sel.groups if not g.is_extension]
@@ -244,12 +249,9 @@ def gl_values(reg, sel, index, checked):
             "query, user); }" for i, g in enumerate(sel.groups)],
         **tables.slot_table(sel),
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
-        # gl_loader.h; the registry's own names: GL_VERSION_4_5 or GL_ES_VERSION_3_2, GL_KHR_debug.
+        # gl_loader.h
         "checked": "1" if checked else "0",
-        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
-                           for g in sel.groups],
         # gl.h
-        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
         "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
                           f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
     }

@@ -312,6 +312,11 @@ class BadRegistries(unittest.TestCase):
             ("a parameter type the registry does not define", edited(small, gl_float,
                                                                      gl_float.replace("GLfloat", "GLf8oat")),
              [], "names the type GLf8oat"),
+            ("a parameter qualified twice", edited(small, gl_float, "const const " + gl_float), [],
+             "'const' twice"),
+            ("a pointer qualified twice", edited(small, gl_float,
+                                                 gl_float.replace(" <name>", " *const volatile const <name>")),
+             [], "'const' twice"),
             ("a command defined twice", duplicated(small, "command", "glClear"), [],
              "glClear is defined twice"),
             ("an enum defined twice", duplicated(small, "enum", "GL_COLOR_BUFFER_BIT"), [],
@@ -382,7 +387,7 @@ class BadRegistries(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("gen_glload.py: "), lines[0])
                 self.assertIn(message, lines[0])
                 self.assertNotIn("Traceback", done.stderr)
-                self.assertEqual(registry_fixtures.tree(earlier), before)
+                self.assertEqual(changed(registry_fixtures.tree(earlier), before), [])
 
     def test_a_move_that_fails_midway_puts_everything_back(self):
         # The slot table's path is taken by a folder: the headers, moved before it, go back.
@@ -397,7 +402,7 @@ class BadRegistries(unittest.TestCase):
         self.assertEqual(done.returncode, 2, done.stderr)
         self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
         self.assertIn("gl_slots.cpp: it is a directory", done.stderr)
-        self.assertEqual(registry_fixtures.tree(out), before)
+        self.assertEqual(changed(registry_fixtures.tree(out), before), [])
         # And where the output folder is new, nothing of it stays.
         fresh = os.path.join(self.work, "fresh", "out")
         os.makedirs(os.path.join(fresh, "gl_slots.cpp"))
@@ -416,6 +421,12 @@ class BadRegistries(unittest.TestCase):
         self.assertEqual(done.returncode, 2, done.stderr)
         self.assertIn("is not a path inside the folder", done.stderr)
         self.assertFalse(os.path.exists(os.path.join(self.work, "escaped.h")))
+
+
+def changed(tree, before):
+    """The paths whose contents differ between two trees: a short message where a diff of the
+    whole files would take minutes to compute."""
+    return sorted(p for p in tree.keys() | before.keys() if tree.get(p, b"") != before.get(p, b""))
 
 
 def run_bounded(*args):
@@ -440,6 +451,13 @@ class ComputedSelections(unittest.TestCase):
         self.assertIn("GLLOAD_WINDOW_SYSTEM_API extern int glx_has_ARB_create_context;", header)
         self.assertIn("glx_slot_glXCreateContextAttribsARB;", header)
         self.assertIn("#define GLX_CONTEXT_MAJOR_VERSION_ARB 0x2091", header)
+        # The system headers' conventions: the selection's versions and extensions, no others.
+        for name in ("GLX_VERSION_1_3", "GLX_ARB_create_context", "GLX_EXT_swap_control"):
+            self.assertIn(f"#define {name} 1\n", header)
+        for name in ("GLX_VERSION_1_4", "GLX_MESA_swap_control"):
+            self.assertNotIn(f"#define {name} ", header)
+        self.assertIn("typedef GlProc_glXCreateContextAttribsARB PFNGLXCREATECONTEXTATTRIBSARBPROC;",
+                      glx.read("include/glload/glx.h"))
         self.assertIn(f"Registry: glx.xml with SHA-256 {sha256_of(GLX_REGISTRY)}.", header)
         self.assertIn("#define glXSwapIntervalEXT glx_slot_glXSwapIntervalEXT",
                       glx.read("include/glload/glx.h"))

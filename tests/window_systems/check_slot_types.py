@@ -11,7 +11,9 @@ with one function a command whose parameter has the command's type: the slot's t
 side, decltype of the prototype on the other. The C++ names of those functions encode the
 canonical types (every typedef resolved), so the two objects' symbol lists must agree. Nothing
 is run, so a cross compiler serves as well. Every command of the selection must have a prototype
-(or, as wglUseFontBitmaps in <windows.h>, a macro standing for one) among the witnesses.
+(or, as wglUseFontBitmaps in <windows.h>, a macro standing for one) among the witnesses, and
+the pointer type PFN<COMMAND>PROC of <glload/API.h>, the same as the witnesses' where they name
+one.
 """
 
 import argparse
@@ -39,7 +41,7 @@ def search_path(cxx):
     return [l.strip() for l in lines[start:lines.index("End of search list.")]]
 
 
-def declared(cxx, headers, commands):
+def witness_text(cxx, headers):
     text = ""
     for header in headers:
         found = [os.path.join(d, header) for d in search_path(cxx) if os.path.exists(os.path.join(d, header))]
@@ -47,7 +49,19 @@ def declared(cxx, headers, commands):
             sys.exit(f"FAIL: {cxx} finds no {header}")
         with open(found[0], encoding="utf-8", errors="replace") as f:
             text += f.read()
-    return {c for c in commands if re.search(rf"\b{c}\s*\(|#define\s+{c}\b", text)}
+    return text
+
+
+def preprocessed(args, source):
+    done = subprocess.run([args.cxx, "-std=c++17", "-x", "c++", "-E", "-"], input=source,
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"FAIL: the witnesses do not compile:\n{done.stderr[:4000]}")
+    return done.stdout
+
+
+def pointer_type(command):
+    return f"PFN{command.upper()}PROC"
 
 
 def symbols(work, name, prologue, lines, args):
@@ -84,23 +98,36 @@ def main():
     commands = selection_commands(args.include, args.api)
     if not commands:
         sys.exit(f"FAIL: no slots found in the selection's {args.api}_loader.h")
-    known = declared(args.cxx, args.witness, commands)
+    text = witness_text(args.cxx, args.witness)
+    known = {c for c in commands if re.search(rf"\b{c}\s*\(|#define\s+{c}\b", text)}
+    witness = args.prologue + "\n" + "".join(f"#include <{h}>\n" for h in args.witness)
+    # The witnesses' own pointer types, which <glload/API.h> must name alike for the same type:
+    # those left once the preprocessor has taken what their #ifdefs leave out.
+    seen = preprocessed(args, witness)
+    pointers = [c for c in commands if re.search(rf"\b{pointer_type(c)}\b", seen)]
     missing = [c for c in commands if c not in known]
     covered = [c for c in commands if c in known]
 
     with tempfile.TemporaryDirectory() as work:
         ours = symbols(work, "selection", f"#include <glload/{args.api}_loader.h>",
                        [(c, f"GlProc_{c}") for c in covered], args)
-        witness = args.prologue + "\n" + "".join(f"#include <{h}>\n" for h in args.witness)
         theirs = symbols(work, "witness", witness, [(c, f"decltype(&{c})") for c in covered], args)
+        ours_pointers = symbols(work, "selection_pointers", f"#include <glload/{args.api}.h>",
+                                [(c, pointer_type(c)) for c in commands], args)
+        theirs_pointers = symbols(work, "witness_pointers", witness,
+                                  [(c, pointer_type(c)) for c in pointers], args)
 
     wrong = [f"{c}: slot {ours.get(c)}, prototype {theirs.get(c)}" for c in covered
              if ours.get(c) is None or ours.get(c) != theirs.get(c)]
+    wrong += [f"{pointer_type(c)}: glload's {ours_pointers.get(c)}, the system's "
+              f"{theirs_pointers.get(c)}" for c in pointers
+              if ours_pointers.get(c) is None or ours_pointers.get(c) != theirs_pointers.get(c)]
     for line in wrong:
         print("FAIL: " + line)
     if missing:
         print(f"FAIL: no prototype in {', '.join(args.witness)} for: {', '.join(missing)}")
-    print(f"{len(covered) - len(wrong)} of {len(commands)} slot types match their prototypes")
+    print(f"{len(covered)} slot types and {len(pointers)} pointer types checked against "
+          f"{len(commands)} commands: {len(wrong)} differ")
     return 1 if wrong or missing else 0
 
 
