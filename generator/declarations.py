@@ -49,7 +49,8 @@ def valid_name(word):
 
 class Reader:
     """Walks the tokens of one declaration. types holds the registry's types a declaration may
-    name; used collects those it does."""
+    name (a mapping of each to True where it stands for void, for the parameters); used collects
+    those it does."""
 
     def __init__(self, text, types, what):
         self.words = tokens(text)
@@ -80,6 +81,7 @@ class Reader:
         """Qualifiers and one type: a word of C, a standard type, struct TAG or a registry type."""
         words = []
         named = None  # a standard type, struct tag or registry type, which stands alone
+        named_void = False
         qualifiers = set()
         while True:
             word = self.peek()
@@ -102,13 +104,14 @@ class Reader:
                         raise DeclarationError(f"{self.what} names the type {word}, which the "
                                                "registry does not define")
                     self.used.append(word)
+                    named_void = self.types.get(word) is True
                 named = self.take()
             else:
                 break
         if named is None and not valid_base(words):
             shown = " ".join(words) or "no type"
             raise DeclarationError(f"{self.what} has '{shown}' for a type")
-        self.specified_void = words == ["void"]
+        self.specified_void = words == ["void"] or named_void
         self.pointed = False
 
     def qualifier(self, seen):

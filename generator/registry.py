@@ -71,6 +71,8 @@ ENUM_VALUE = re.compile(r"-?(0[xX][0-9A-Fa-f]{1,16}|0|[1-9][0-9]{0,19})")
 # its types, as EGL's EGL_CAST(EGLint,-1).
 OTHER_ENUM_VALUE = re.compile(r'"[ !#-\[\]-~]*"|[A-Z_]+\(' + IDENTIFIER + r",-?[0-9]{1,20}\)")
 ENUM_SUFFIXES = {None: "", "u": "u", "ull": "ull"}
+# A type definition that only renames another type: "typedef void GLvoid;".
+PLAIN_TYPEDEF = re.compile(r"\s*typedef\s+(\w+)\s+(\w+)\s*;\s*")
 # Macros glload's own headers define, which no enum of the registry may take.
 RESERVED_ENUMS = {"GL_LOADER_GROUP_COUNT", "GL_LOADER_COMMAND_COUNT"}
 
@@ -357,9 +359,17 @@ class Registry:
                     raise Malformed(f"{owner} names the {item.tag} '{name}', which it does not define")
 
     def type_names(self, api):
-        """The names of the types the registry defines for the API."""
+        """The names of the types the registry defines for the API, each mapped to whether it
+        stands for void ("typedef void GLvoid;", or a typedef of such a type), which no parameter
+        may be without a pointer."""
         if api not in self._type_names:
-            self._type_names[api] = {n for n, a, _, _ in self.types if a in (None, api)}
+            names = {}
+            for n, a, text, _ in self.types:
+                if a in (None, api):
+                    m = PLAIN_TYPEDEF.fullmatch(text)
+                    names[n] = bool(m and m.group(2) == n and (m.group(1) == "void" or
+                                                              names.get(m.group(1)) is True))
+            self._type_names[api] = names
         return self._type_names[api]
 
     def signature(self, command, api):

@@ -317,6 +317,9 @@ class BadRegistries(unittest.TestCase):
             ("a pointer qualified twice", edited(small, gl_float,
                                                  gl_float.replace(" <name>", " *const volatile const <name>")),
              [], "'const' twice"),
+            ("a parameter of a type that stands for void",
+             edited(small, "typedef khronos_float_t <name>GLfloat</name>", "typedef void <name>GLfloat</name>"),
+             [], "of the type void"),
             ("a command defined twice", duplicated(small, "command", "glClear"), [],
              "glClear is defined twice"),
             ("an enum defined twice", duplicated(small, "enum", "GL_COLOR_BUFFER_BIT"), [],
@@ -373,12 +376,16 @@ class BadRegistries(unittest.TestCase):
                 with open(path, "wb") as f:
                     f.write(registry)
                 registry = path
+            # Each case its own copy of the earlier selection: one wrongly accepted changes its
+            # own alone.
+            out = f"{earlier}-{i}"
+            shutil.copytree(earlier, out)
             args = [*registry_fixtures.SELECTION, *extra, "--registry", registry, "--core", CORE,
-                    "--out", earlier]
-            runs.append((what, message, args))
+                    "--out", out]
+            runs.append((what, message, args, out))
         with concurrent.futures.ThreadPoolExecutor(8) as pool:
             results = list(pool.map(lambda r: run_bounded(*r[2]), runs))
-        for (what, message, _), done in zip(runs, results):
+        for (what, message, _, out), done in zip(runs, results):
             with self.subTest(what):
                 self.assertIsNotNone(done, "it did not end within 60 s")
                 self.assertEqual(done.returncode, 2, done.stderr)
@@ -387,7 +394,7 @@ class BadRegistries(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("gen_glload.py: "), lines[0])
                 self.assertIn(message, lines[0])
                 self.assertNotIn("Traceback", done.stderr)
-                self.assertEqual(changed(registry_fixtures.tree(earlier), before), [])
+                self.assertEqual(changed(registry_fixtures.tree(out), before), [])
 
     def test_a_move_that_fails_midway_puts_everything_back(self):
         # The slot table's path is taken by a folder: the headers, moved before it, go back.
