@@ -53,6 +53,10 @@ class Reader:
     those it does."""
 
     def __init__(self, text, types, what):
+        # C compilers read only ASCII's spaces between tokens, not Unicode's (U+2028, U+00A0).
+        odd = next((ch for ch in text if not (" " <= ch <= "~" or ch in "\t\n\r")), None)
+        if odd is not None:
+            raise DeclarationError(f"{what} has the character U+{ord(odd):04X}")
         self.words = tokens(text)
         self.at = 0
         self.types = types
