@@ -11,12 +11,25 @@ set(CMAKE_AR ${GRIDLET_MINGW_TRIPLE}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${GRIDLET_MINGW_TRIPLE}-ranlib CACHE FILEPATH "")
 set(CMAKE_OBJDUMP ${GRIDLET_MINGW_TRIPLE}-objdump CACHE FILEPATH "")
 
-# Libraries and headers of the target only; programs of the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${GRIDLET_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Libraries, headers and packages of the target only, never the build machine's own: those
+# under mingw-w64's root, under any root given in CMAKE_FIND_ROOT_PATH, and in the prefixes given
+# in CMAKE_PREFIX_PATH (on the command line or in the environment), which CMake searches as they
+# stand because they are roots too. Programs are the build machine's. A mode given on the
+# command line stays.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${GRIDLET_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
+if(DEFINED ENV{CMAKE_PREFIX_PATH})
+    cmake_path(CONVERT "$ENV{CMAKE_PREFIX_PATH}" TO_CMAKE_PATH_LIST environment_prefixes)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${environment_prefixes})
+endif()
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
+foreach(kind_mode PROGRAM:NEVER LIBRARY:ONLY INCLUDE:ONLY PACKAGE:ONLY)
+    string(REPLACE ":" ";" kind_mode ${kind_mode})
+    list(GET kind_mode 0 kind)
+    list(GET kind_mode 1 mode)
+    if(NOT DEFINED CMAKE_FIND_ROOT_PATH_MODE_${kind})
+        set(CMAKE_FIND_ROOT_PATH_MODE_${kind} ${mode})
+    endif()
+endforeach()
 
 # The compiler's runtime (libgcc, libstdc++, winpthread) linked in, so that programs and DLLs
 # run without mingw's DLLs beside them.

@@ -184,7 +184,7 @@ def values(reg, sel, checked):
         "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
         "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
                        for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"{api} void {g.loader}(GlUserProcQuery query, void *user);"
+        "group_loaders": [f"{api} void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user);"
                           for g in sel.groups],
         "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
         # The system headers' conventions, the registry's own names: GL_VERSION_4_5 or
@@ -245,7 +245,7 @@ def gl_values(reg, sel, index, checked):
         "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in commands],
         "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
         "group_loader_definitions": [
-            f"void {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
+            f"void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
             "query, user); }" for i, g in enumerate(sel.groups)],
         **tables.slot_table(sel),
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
@@ -276,7 +276,7 @@ def pointer_type(command):
 
 def group_loader(group):
     """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
-    lines = [f"void {group.loader}(GlUserProcQuery query, void *user) {{",
+    lines = [f"void GLLOAD_CALL {group.loader}(GlUserProcQuery query, void *user) {{",
              f"    if (!{group.flag})", "        return;"]
     lines += [f'    {group.api.names}slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
               for c in group.commands]

@@ -24,7 +24,7 @@ const EGLDisplay no_display = nullptr;     // EGL_NO_DISPLAY
 
 extern "C" {
 
-int egl_load_user(EGLDisplay display, GlUserProcQuery query, void *user) {
+int GLLOAD_CALL egl_load_user(EGLDisplay display, GlUserProcQuery query, void *user) {
     const auto query_string =
         query ? reinterpret_cast<QueryString>(query("eglQueryString", user)) : nullptr;
     if (!query_string) {
@@ -46,7 +46,7 @@ int egl_load_user(EGLDisplay display, GlUserProcQuery query, void *user) {
     return read ? version : 0;
 }
 
-int egl_load(EGLDisplay display, GlProcQuery query) {
+int GLLOAD_CALL egl_load(EGLDisplay display, GlProcQuery query) {
     if (!query)
         return egl_load_user(display, nullptr, nullptr);
     return egl_load_user(display, glload::call_proc_query, &query);

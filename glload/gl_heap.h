@@ -3,13 +3,16 @@
 // which the real allocator does not do on demand; nothing else replaces it.
 #pragma once
 
+#include <glload/gl_loader.h>
+
 #include <cstddef>
 
 namespace glload {
 
+// malloc's and free's convention, C's, also where the library is compiled with another default.
 struct Heap {
-    void *(*allocate)(size_t size);
-    void (*release)(void *pointer);
+    void *(GLLOAD_CALL *allocate)(size_t size);
+    void(GLLOAD_CALL *release)(void *pointer);
 };
 
 extern Heap heap;

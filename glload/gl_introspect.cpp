@@ -1636,7 +1636,7 @@ static void *const slot_addresses[GLLOAD_COMMAND_COUNT] = {
     &gl_slot_glWindowPos3sv,
 };
 
-GlProc gl_slot_value(int command) {
+GlProc GLLOAD_CALL gl_slot_value(int command) {
     if (command < 0 || command >= GLLOAD_COMMAND_COUNT)
         return nullptr;
     // Every slot is a function pointer of one size; copying it reads it as any of them.

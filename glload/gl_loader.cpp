@@ -43,7 +43,7 @@ bool lists_extensions_by_index(int packed_version) {
 }
 
 // gl_load hands its one-argument query through the user pointer.
-GlProc gl_call_user_query(const char *name, void *user) {
+GlProc GLLOAD_CALL gl_call_user_query(const char *name, void *user) {
     return (*static_cast<const GlProcQuery *>(user))(name);
 }
 
@@ -134,7 +134,7 @@ int detect_extensions_string(void) {
 
 extern "C" {
 
-int gl_detect_version(void) {
+int GLLOAD_CALL gl_detect_version(void) {
     if (!gl_slot_glGetString)
         return 0;
     const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(version_text));
@@ -160,12 +160,12 @@ int gl_detect_version(void) {
     return pack_version(major, minor);
 }
 
-int gl_detect_extensions(int packed_version) {
+int GLLOAD_CALL gl_detect_extensions(int packed_version) {
     return lists_extensions_by_index(packed_version) ? detect_extensions_indexed()
                                                      : detect_extensions_string();
 }
 
-int gl_load_user(GlUserProcQuery query, void *user) {
+int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
     if (!query) { // resolves nothing, like a query that answers null for every name
         gl_slot_glGetString = nullptr;
         return 0;
@@ -187,7 +187,7 @@ int gl_load_user(GlUserProcQuery query, void *user) {
     return version;
 }
 
-int gl_load(GlProcQuery query) {
+int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
         return gl_load_user(nullptr, nullptr);
     return gl_load_user(gl_call_user_query, &query);

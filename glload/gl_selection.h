@@ -45,7 +45,7 @@ int find_extension(const char *name, size_t length);
 
 // ---- The window-system APIs' selections ----------------------------------------------------
 
-using GroupLoader = void (*)(GlUserProcQuery query, void *user);
+using GroupLoader = void(GLLOAD_CALL *)(GlUserProcQuery query, void *user);
 
 struct VersionGroup {
     int major;

@@ -826,7 +826,8 @@
 #define GLLOAD_SYMBOL(name) GLLOAD_EXPANDED_STRING(__USER_LABEL_PREFIX__) #name
 #define GLLOAD_OFFSET(name) ".long " GLLOAD_SYMBOL(name) " - .\n"
 // Each table is a global symbol, so that a link-time optimization may put the code that reads it
-// in another part than this; hidden, on ELF, like the rest of a static build.
+// in another part than this; hidden, on ELF, like the rest of a static build. They are named
+// glload_, apart from the interface's gl_ names.
 #ifdef __ELF__
 #define GLLOAD_CONSTANTS ".pushsection .rodata\n"
 #define GLLOAD_CONSTANTS_END ".popsection\n"
@@ -838,11 +839,11 @@
 #define GLLOAD_TABLE(name) ".globl " GLLOAD_SYMBOL(name) "\n" GLLOAD_SYMBOL(name) ":\n"
 #endif
 
-extern "C" const int32_t gl_query_slot_offsets[];
-extern "C" const int32_t gl_group_flag_offsets[];
+extern "C" const int32_t glload_query_slot_offsets[];
+extern "C" const int32_t glload_group_flag_offsets[];
 asm(GLLOAD_CONSTANTS ".balign 4\n"
-    GLLOAD_TABLE(gl_query_slot_offsets) GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
-    GLLOAD_TABLE(gl_group_flag_offsets) GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
+    GLLOAD_TABLE(glload_query_slot_offsets) GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
+    GLLOAD_TABLE(glload_group_flag_offsets) GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
     GLLOAD_CONSTANTS_END);
 #endif
 
@@ -1621,21 +1622,21 @@ GLLOAD_IN_TABLES GlProc_glWindowPos3iv gl_slot_glWindowPos3iv;
 GLLOAD_IN_TABLES GlProc_glWindowPos3s gl_slot_glWindowPos3s;
 GLLOAD_IN_TABLES GlProc_glWindowPos3sv gl_slot_glWindowPos3sv;
 
-void gl_load_group_1_0(GlUserProcQuery query, void *user) { glload::load_group(0, query, user); }
-void gl_load_group_1_1(GlUserProcQuery query, void *user) { glload::load_group(1, query, user); }
-void gl_load_group_1_2(GlUserProcQuery query, void *user) { glload::load_group(2, query, user); }
-void gl_load_group_1_3(GlUserProcQuery query, void *user) { glload::load_group(3, query, user); }
-void gl_load_group_1_4(GlUserProcQuery query, void *user) { glload::load_group(4, query, user); }
-void gl_load_group_1_5(GlUserProcQuery query, void *user) { glload::load_group(5, query, user); }
-void gl_load_group_2_0(GlUserProcQuery query, void *user) { glload::load_group(6, query, user); }
-void gl_load_group_2_1(GlUserProcQuery query, void *user) { glload::load_group(7, query, user); }
-void gl_load_group_3_0(GlUserProcQuery query, void *user) { glload::load_group(8, query, user); }
-void gl_load_group_3_1(GlUserProcQuery query, void *user) { glload::load_group(9, query, user); }
-void gl_load_group_3_2(GlUserProcQuery query, void *user) { glload::load_group(10, query, user); }
-void gl_load_group_3_3(GlUserProcQuery query, void *user) { glload::load_group(11, query, user); }
-void gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) { glload::load_group(12, query, user); }
-void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) { glload::load_group(13, query, user); }
-void gl_load_group_KHR_debug(GlUserProcQuery query, void *user) { glload::load_group(14, query, user); }
+void GLLOAD_CALL gl_load_group_1_0(GlUserProcQuery query, void *user) { glload::load_group(0, query, user); }
+void GLLOAD_CALL gl_load_group_1_1(GlUserProcQuery query, void *user) { glload::load_group(1, query, user); }
+void GLLOAD_CALL gl_load_group_1_2(GlUserProcQuery query, void *user) { glload::load_group(2, query, user); }
+void GLLOAD_CALL gl_load_group_1_3(GlUserProcQuery query, void *user) { glload::load_group(3, query, user); }
+void GLLOAD_CALL gl_load_group_1_4(GlUserProcQuery query, void *user) { glload::load_group(4, query, user); }
+void GLLOAD_CALL gl_load_group_1_5(GlUserProcQuery query, void *user) { glload::load_group(5, query, user); }
+void GLLOAD_CALL gl_load_group_2_0(GlUserProcQuery query, void *user) { glload::load_group(6, query, user); }
+void GLLOAD_CALL gl_load_group_2_1(GlUserProcQuery query, void *user) { glload::load_group(7, query, user); }
+void GLLOAD_CALL gl_load_group_3_0(GlUserProcQuery query, void *user) { glload::load_group(8, query, user); }
+void GLLOAD_CALL gl_load_group_3_1(GlUserProcQuery query, void *user) { glload::load_group(9, query, user); }
+void GLLOAD_CALL gl_load_group_3_2(GlUserProcQuery query, void *user) { glload::load_group(10, query, user); }
+void GLLOAD_CALL gl_load_group_3_3(GlUserProcQuery query, void *user) { glload::load_group(11, query, user); }
+void GLLOAD_CALL gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) { glload::load_group(12, query, user); }
+void GLLOAD_CALL gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) { glload::load_group(13, query, user); }
+void GLLOAD_CALL gl_load_group_KHR_debug(GlUserProcQuery query, void *user) { glload::load_group(14, query, user); }
 
 } // extern "C"
 
@@ -1652,10 +1653,10 @@ void *at_offset(const int32_t *entry) {
     return reinterpret_cast<void *>(address);
 }
 void *query_slot(int q) {
-    return at_offset(&gl_query_slot_offsets[q]);
+    return at_offset(&glload_query_slot_offsets[q]);
 }
 void *flag_of(int g) {
-    return at_offset(&gl_group_flag_offsets[g]);
+    return at_offset(&glload_group_flag_offsets[g]);
 }
 #else
 #define GLLOAD_ADDRESS(name) &name,

@@ -35,12 +35,26 @@ GlProc resolve(const char *name, GetProcAddressFunction wgl_get_proc_address, HM
 
 } // namespace glload::wgl
 
-extern "C" GlProc gl_wgl_get_proc_address(const char *name) {
-    // Loaded once and kept: the slots may point into it for as long as the process runs.
-    static const HMODULE opengl32 = LoadLibraryA("opengl32.dll");
-    static const auto wgl_get_proc_address =
-        opengl32 ? reinterpret_cast<glload::wgl::GetProcAddressFunction>(
-                       reinterpret_cast<GlProc>(GetProcAddress(opengl32, "wglGetProcAddress")))
-                 : nullptr;
+namespace {
+
+// Loaded once and kept: the slots may point into it for as long as the process runs. Windows' own
+// one-time initialisation, rather than function-local statics, whose guards need the C++ runtime
+// in every program that links the library.
+INIT_ONCE opengl32_once = INIT_ONCE_STATIC_INIT;
+HMODULE opengl32;
+glload::wgl::GetProcAddressFunction wgl_get_proc_address;
+
+BOOL CALLBACK load_opengl32(PINIT_ONCE, PVOID, PVOID *) {
+    opengl32 = LoadLibraryA("opengl32.dll");
+    if (opengl32)
+        wgl_get_proc_address = reinterpret_cast<glload::wgl::GetProcAddressFunction>(
+            reinterpret_cast<GlProc>(GetProcAddress(opengl32, "wglGetProcAddress")));
+    return TRUE;
+}
+
+} // namespace
+
+extern "C" GlProc GLLOAD_CALL gl_wgl_get_proc_address(const char *name) {
+    InitOnceExecuteOnce(&opengl32_once, load_opengl32, nullptr, nullptr);
     return glload::wgl::resolve(name, wgl_get_proc_address, opengl32);
 }

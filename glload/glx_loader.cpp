@@ -22,7 +22,7 @@ using QueryExtensionsString = const char *(GLLOAD_APIENTRY *)(Display *display, 
 
 extern "C" {
 
-int glx_load_user(Display *display, int screen, GlUserProcQuery query, void *user) {
+int GLLOAD_CALL glx_load_user(Display *display, int screen, GlUserProcQuery query, void *user) {
     const auto query_version =
         query ? reinterpret_cast<QueryVersion>(query("glXQueryVersion", user)) : nullptr;
     int major = 0;
@@ -42,7 +42,7 @@ int glx_load_user(Display *display, int screen, GlUserProcQuery query, void *use
     return list ? version : 0;
 }
 
-int glx_load(Display *display, int screen, GlProcQuery query) {
+int GLLOAD_CALL glx_load(Display *display, int screen, GlProcQuery query) {
     if (!query)
         return glx_load_user(display, screen, nullptr, nullptr);
     return glx_load_user(display, screen, glload::call_proc_query, &query);

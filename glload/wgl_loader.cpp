@@ -35,7 +35,7 @@ const char *extension_string(HDC dc, GlUserProcQuery query, void *user) {
 
 extern "C" {
 
-int wgl_load_user(HDC dc, GlUserProcQuery query, void *user) {
+int GLLOAD_CALL wgl_load_user(HDC dc, GlUserProcQuery query, void *user) {
     const auto current_context =
         query ? reinterpret_cast<GetCurrentContext>(query("wglGetCurrentContext", user)) : nullptr;
     if (!current_context) {
@@ -49,7 +49,7 @@ int wgl_load_user(HDC dc, GlUserProcQuery query, void *user) {
     return list ? version : 0;
 }
 
-int wgl_load(HDC dc, GlProcQuery query) {
+int GLLOAD_CALL wgl_load(HDC dc, GlProcQuery query) {
     if (!query)
         return wgl_load_user(dc, nullptr, nullptr);
     return wgl_load_user(dc, glload::call_proc_query, &query);

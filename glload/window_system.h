@@ -19,7 +19,7 @@ struct WindowSystemSelection {
 };
 
 // The handle a one-argument query travels in through a group loader's user pointer.
-inline GlProc call_proc_query(const char *name, void *user) {
+inline GlProc GLLOAD_CALL call_proc_query(const char *name, void *user) {
     return (*static_cast<const GlProcQuery *>(user))(name);
 }
 

@@ -7,8 +7,13 @@
 #   consumer.sh pkgconfig-example SOURCE OUT PREFIX LIBDIR VERSION CC [FLAGS]
 #   consumer.sh bare-include PROBE_SOURCE OUT PREFIX LIBDIR CC
 #   consumer.sh find-version PROBE_SOURCE OUT PREFIX WANTED found|missing VERSION
-#   consumer.sh run PROGRAM
+#   consumer.sh run COMMAND [ARG...]
 #   consumer.sh embed HOW SHARED PROJECT TREE OUT GENERATOR CC CXX [FLAGS]
+# and for the Windows builds (TOOLCHAIN: the build's toolchain file):
+#   consumer.sh windows-dll-tree TREE BUILD PREFIX TOOLCHAIN
+#   consumer.sh windows-layout PREFIX SHARED
+#   consumer.sh windows-cmake-consumer SOURCE OUT PREFIX TOOLCHAIN
+#   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -213,10 +218,83 @@ embed)
     ;;
 
 run)
-    program=$1
-    output=$("$program") || fail "$program exited with status $?: $output"
+    output=$("$@") || fail "$* exited with status $?: $output"
     printf '%s\n' "$output"
     printf '%s\n' "$output" | grep -q '^GL version [1-9][0-9]* ' || fail "no GL version read"
+    ;;
+
+windows-dll-tree)
+    # The DLL as the README builds it: one configure line, then build and install.
+    tree=$1 build=$2 prefix=$3 toolchain=$4
+    rm -rf "$build" "$prefix"
+    "$cmake" -S "$tree" -B "$build" --toolchain "$toolchain" -DBUILD_SHARED_LIBS=ON ||
+        fail "the one-line DLL configure failed"
+    "$cmake" --build "$build" || fail "the DLL build failed"
+    "$cmake" --install "$build" --prefix "$prefix" || fail "the DLL build did not install"
+    ;;
+
+windows-layout)
+    prefix=$1 shared=$2
+    for file in include/glload/gl_loader.h include/glload/gl.h include/glload/gl_introspect.h \
+        lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
+        lib/pkgconfig/glload.pc share/doc/glload/LICENSE share/doc/glload/Apache-2.0.txt; do
+        [ -f "$prefix/$file" ] || fail "$file is missing"
+    done
+    cflags=$(sed -n 's/^Cflags: //p' "$prefix/lib/pkgconfig/glload.pc")
+    if [ "$shared" = 1 ]; then
+        for file in bin/libglload.dll lib/libglload.dll.a; do
+            [ -f "$prefix/$file" ] || fail "$file is missing"
+        done
+        [ ! -e "$prefix/lib/libglload.a" ] || fail "a DLL build installed a static library"
+        case " $cflags " in
+        *" -DGLLOAD_SHARED "*) ;;
+        *) fail "glload.pc of a DLL build does not define GLLOAD_SHARED: $cflags" ;;
+        esac
+    else
+        [ -f "$prefix/lib/libglload.a" ] || fail "lib/libglload.a is missing"
+        [ ! -e "$prefix/bin/libglload.dll" ] || fail "a static build installed the DLL"
+        case " $cflags " in
+        *" -DGLLOAD_SHARED "*) fail "glload.pc of a static build defines GLLOAD_SHARED" ;;
+        esac
+    fi
+    # Built for Windows, the tree makes the library alone.
+    programs=$(find "$prefix" -name '*.exe')
+    [ -z "$programs" ] || fail "programs were installed: $programs"
+    ;;
+
+windows-cmake-consumer)
+    # find_package(glload) with nothing but the prefix named.
+    source=$1 out=$2 prefix=$3 toolchain=$4
+    rm -rf "$out"
+    "$cmake" -S "$source" -B "$out" --toolchain "$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_C_FLAGS=-Werror -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ||
+        fail "the consumer did not configure with CMAKE_PREFIX_PATH=$prefix"
+    found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/CMakeCache.txt")
+    [ "$found" = "$prefix/lib/cmake/glload" ] || fail "find_package used glload from '$found'"
+    "$cmake" --build "$out" || fail "the consumer did not build"
+    ;;
+
+windows-pkgconfig-consumer)
+    # The C compiler alone, with pkg-config's flags. Against the static library the program is
+    # linked statically, as the toolchain files link: nothing of mingw-w64 beside it. Against the
+    # DLL (whose import library a static link does not take) the DLL goes beside the program.
+    # Only the prefix's .pc files are seen, none of this machine's.
+    source=$1 out=$2 prefix=$3 cc=$4
+    PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+    export PKG_CONFIG_LIBDIR
+    cflags=$(pkg-config --cflags glload) || fail "pkg-config does not find glload in $prefix"
+    libs=$(pkg-config --libs glload) || fail "pkg-config has no libraries for glload"
+    link=-static
+    [ -f "$prefix/bin/libglload.dll" ] && link=
+    rm -rf "$out"
+    mkdir -p "$out"
+    # shellcheck disable=SC2086 # the flags are words
+    "$cc" -std=c99 -O2 -Wall -Wextra -Wpedantic -Werror $cflags -o "$out/wgl_consumer.exe" \
+        "$source/wgl_consumer.c" $libs -lopengl32 -lgdi32 $link ||
+        fail "$cc did not build the consumer with: $cflags $libs -lopengl32 -lgdi32 $link"
+    if [ -z "$link" ]; then
+        cp "$prefix/bin/libglload.dll" "$out/"
+    fi
     ;;
 
 *)

@@ -21,6 +21,6 @@ add_test(NAME window_systems.example.wgl_core_context
     COMMAND ${run_example}
         "WGL 1\\.0: WGL_ARB_pixel_format=1 WGL_ARB_create_context=1 WGL_ARB_create_context_profile=1 WGL_EXT_swap_control=1"
         "OpenGL [34]\\.[0-9]+: .*, core profile" ${cleared} "swap interval 1 through wglSwapIntervalEXT"
-        -- ${GRIDLET_WINE_RUN} --xvfb ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR}
-            $<TARGET_FILE:wgl_core_context>)
-set_tests_properties(window_systems.example.wgl_core_context PROPERTIES TIMEOUT 120)
+        -- ${GRIDLET_WINE_ON_XVFB} $<TARGET_FILE:wgl_core_context>)
+set_tests_properties(window_systems.example.wgl_core_context PROPERTIES TIMEOUT 120
+    FIXTURES_REQUIRED ${GRIDLET_WINE_FIXTURE})

@@ -41,15 +41,37 @@ add_custom_command(OUTPUT ${GRIDLET_WINE_PREFIX}/system.reg
     VERBATIM)
 add_custom_target(wine_prefix DEPENDS ${GRIDLET_WINE_PREFIX}/system.reg)
 
-# Every case of the test program target, as a test of its own run under Wine; with XVFB, each
-# on an X server of its own.
+# A test run keeps one wineserver for the prefix from its first Wine test to its last, so that no
+# program meets a server on its way out. Every test that runs Wine requires the fixture
+# (GRIDLET_WINE_FIXTURE in its FIXTURES_REQUIRED).
+set(GRIDLET_WINE_FIXTURE wine_server)
+add_test(NAME wine.server_start
+    COMMAND ${GRIDLET_WINE_RUN} --serve ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME wine.server_end
+    COMMAND ${GRIDLET_WINE_RUN} --end ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(wine.server_start PROPERTIES
+    FIXTURES_SETUP ${GRIDLET_WINE_FIXTURE} LABELS wine TIMEOUT 60)
+set_tests_properties(wine.server_end PROPERTIES
+    FIXTURES_CLEANUP ${GRIDLET_WINE_FIXTURE} LABELS wine TIMEOUT 60)
+
+# A program with windows runs on an X server of its own and, through own_desktop, on a desktop
+# of its own: GRIDLET_WINE_ON_XVFB, then the program and its arguments.
+add_executable(wine_own_desktop ${CMAKE_CURRENT_LIST_DIR}/own_desktop.c)
+set_target_properties(wine_own_desktop PROPERTIES
+    OUTPUT_NAME own_desktop RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/wine)
+set(GRIDLET_WINE_ON_XVFB ${GRIDLET_WINE_RUN} --xvfb ${GRIDLET_WINE_PREFIX}
+    ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_BINARY_DIR}/tests/wine/own_desktop.exe)
+
+# Every case of the test program target, as a test of its own run under Wine in the test run's
+# server; with XVFB, each on an X server and a desktop of its own.
 function(gridlet_wine_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB" "TEST_PREFIX" "")
-    set(run ${GRIDLET_WINE_RUN})
     if(arg_XVFB)
-        list(APPEND run --xvfb)
+        set(run ${GRIDLET_WINE_ON_XVFB})
+        add_dependencies(${target} wine_own_desktop)
+    else()
+        set(run ${GRIDLET_WINE_RUN} ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
     endif()
-    list(APPEND run ${GRIDLET_WINE_PREFIX} ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${run}")
     add_dependencies(${target} wine_prefix)
     set(prefix)
@@ -57,5 +79,6 @@ function(gridlet_wine_tests target)
         set(prefix TEST_PREFIX ${arg_TEST_PREFIX}.)
     endif()
     # Wine's first start in a prefix takes a few seconds; the timeouts only stop a hang.
-    gtest_discover_tests(${target} ${prefix} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${target} ${prefix} DISCOVERY_TIMEOUT 120
+        PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED ${GRIDLET_WINE_FIXTURE})
 endfunction()

@@ -27,7 +27,7 @@ typedef struct GlGroup {
     int major, minor;
     /* the flag that gates the group, and its loader */
     int *flag;
-    void (*load)(GlUserProcQuery query, void *user);
+    void (GLLOAD_CALL *load)(GlUserProcQuery query, void *user);
     /* the number of commands, and their indices into gl_command_names in load order */
     int size;
     const uint16_t *commands;
@@ -45,7 +45,7 @@ GLLOAD_API extern const GlGroup gl_groups[GLLOAD_GROUP_COUNT];
 GLLOAD_API extern const char *const gl_command_names[GLLOAD_COMMAND_COUNT];
 
 /* The current value of a command's slot; null for an index out of range. */
-GLLOAD_API GlProc gl_slot_value(int command);
+GLLOAD_API GlProc GLLOAD_CALL gl_slot_value(int command);
 
 #ifdef __cplusplus
 }

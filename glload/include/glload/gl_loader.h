@@ -51,6 +51,18 @@
 #endif
 #endif
 
+/*
+ * The calling convention of glload's functions and of the queries they call: C's, spelled out on
+ * Windows, so that a program compiled with another default (cl /Gz, gcc -mrtd) calls them as the
+ * library was built. A query of one's own is defined with it: GlProc GLLOAD_CALL query(...).
+ * The OpenGL entry points in the slots have theirs, GLLOAD_APIENTRY.
+ */
+#ifdef _WIN32
+#define GLLOAD_CALL __cdecl
+#else
+#define GLLOAD_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -58,21 +70,21 @@ extern "C" {
 /* ---- Loading ------------------------------------------------------------------------------- */
 
 /* Any entry point, as a query returns it; cast to the command's own type before calling. */
-typedef void (*GlProc)(void);
+typedef void (GLLOAD_CALL *GlProc)(void);
 
 /* Returns the address of the named command in the current context, or null. */
-typedef GlProc (*GlProcQuery)(const char *name);
+typedef GlProc (GLLOAD_CALL *GlProcQuery)(const char *name);
 
 /* The same with an opaque pointer handed through from gl_load_user. */
-typedef GlProc (*GlUserProcQuery)(const char *name, void *user);
+typedef GlProc (GLLOAD_CALL *GlUserProcQuery)(const char *name, void *user);
 
 /*
  * Loads the current context through query. Returns the packed version, major * 10000 + minor,
  * or 0 when no version could be read or extension detection failed (the version groups are
  * loaded in the second case all the same). A version text that reads as 0.0 also gives 0.
  */
-GLLOAD_API int gl_load(GlProcQuery query);
-GLLOAD_API int gl_load_user(GlUserProcQuery query, void *user);
+GLLOAD_API int GLLOAD_CALL gl_load(GlProcQuery query);
+GLLOAD_API int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user);
 
 /*
  * The steps of a load, for callers that drive them themselves. gl_detect_version() reads
@@ -80,8 +92,8 @@ GLLOAD_API int gl_load_user(GlUserProcQuery query, void *user);
  * (0, flags untouched, when the text is null). gl_detect_extensions() returns 1 after writing
  * every extension flag, 0 without writing any; it uses only what a load has already resolved.
  */
-GLLOAD_API int gl_detect_version(void);
-GLLOAD_API int gl_detect_extensions(int packed_version);
+GLLOAD_API int GLLOAD_CALL gl_detect_version(void);
+GLLOAD_API int GLLOAD_CALL gl_detect_extensions(int packed_version);
 
 #ifdef _WIN32
 /*
@@ -93,7 +105,7 @@ GLLOAD_API int gl_detect_extensions(int packed_version);
  * WGL addresses belong to the context's driver and pixel format, and the slots are
  * process-wide: load again after making current a context of another kind.
  */
-GLLOAD_API GlProc gl_wgl_get_proc_address(const char *name);
+GLLOAD_API GlProc GLLOAD_CALL gl_wgl_get_proc_address(const char *name);
 #endif
 
 /* ---- Flags --------------------------------------------------------------------------------- */
@@ -139,7 +151,7 @@ GLLOAD_API extern int gl_has_KHR_debug;
 #define GLLOAD_NORETURN
 #endif
 /* command: the command's index in the table of <glload/gl_introspect.h>. */
-GLLOAD_API GLLOAD_NORETURN void gl_not_loaded(int command);
+GLLOAD_API GLLOAD_NORETURN void GLLOAD_CALL gl_not_loaded(int command);
 #endif
 
 #ifdef __cplusplus
@@ -184,7 +196,7 @@ GLLOAD_API GLLOAD_NORETURN void gl_not_loaded(int command);
 #define __gles2_gl31_h_ 1
 #define __gles2_gl32_h_ 1
 
-/* Calling convention of OpenGL entry points. */
+/* The calling convention of OpenGL entry points: the slots' and GL's own callbacks'. */
 #if defined(_WIN32) && !defined(_WIN64)
 #define GLLOAD_APIENTRY __stdcall
 #else
@@ -2307,21 +2319,21 @@ typedef void (GLLOAD_APIENTRY *GlProc_glWindowPos3sv)(const GLshort *v);
 
 /* ---- Group loaders, each gated by its flag -------------------------------------------------- */
 
-GLLOAD_API void gl_load_group_1_0(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_1_1(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_1_2(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_1_3(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_1_4(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_1_5(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_2_0(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_2_1(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_3_0(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_3_1(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_3_2(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_3_3(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_ARB_multisample(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_ARB_robustness(GlUserProcQuery query, void *user);
-GLLOAD_API void gl_load_group_KHR_debug(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_0(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_1(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_2(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_3(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_4(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_1_5(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_2_0(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_2_1(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_3_0(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_3_1(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_3_2(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_3_3(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_ARB_multisample(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_ARB_robustness(GlUserProcQuery query, void *user);
+GLLOAD_API void GLLOAD_CALL gl_load_group_KHR_debug(GlUserProcQuery query, void *user);
 
 /* ---- The slots ----------------------------------------------------------------------------- */
 
