@@ -232,7 +232,7 @@ def api_values(reg, sel, index, checked):
 
 
 def gl_values(reg, sel, index, checked):
-    """OpenGL's and OpenGL ES's own: the system headers' conventions, and a checked loader's
+    """OpenGL's and OpenGL ES's own: the slot table, the core's calls, and a checked loader's
     calls and report."""
     check_core_calls(reg, sel, index)
     commands = list(index)
