@@ -71,6 +71,7 @@ gc.disable()
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
+import writing  # noqa: E402
 from apis import APIS  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
@@ -89,6 +90,10 @@ class Parser(argparse.ArgumentParser):
     def error(self, message):  # one line and status 2, like every other failure
         raise GenError(message)
 
+    def _print_message(self, message, file=None):  # --help: standard output may fail too
+        if message:
+            writing.to_stdout(message)
+
 
 def expand_argument_files(argv, open_files=()):
     """The arguments with each @FILE replaced by the words of the file's lines, but for comment
@@ -99,8 +104,11 @@ def expand_argument_files(argv, open_files=()):
             expanded.append(arg)
             continue
         path = arg[1:]
-        if os.path.realpath(path) in open_files or len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+        if os.path.realpath(path) in open_files:
             raise GenError(f"the argument file {path} names itself")
+        if len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+            raise GenError(f"the argument file {path} is nested more than "
+                           f"{MAX_ARGUMENT_FILE_DEPTH} argument files deep")
         try:
             text = read_regular_file(path, MAX_ARGUMENT_FILE_BYTES).decode("utf-8")
         except GenError as e:
@@ -115,7 +123,7 @@ def expand_argument_files(argv, open_files=()):
 
 def one_line(text):
     """text with every character that would end or break a line of a terminal shown escaped."""
-    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Zl", "Zp")
+    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Cf", "Zl", "Zp")
                    else ascii(ch)[1:-1] for ch in text)
 
 
@@ -163,6 +171,9 @@ def parse_args(argv):
     if missing:
         listed = ", ".join(missing[:-1]) + " and " + missing[-1] if len(missing) > 1 else missing[0]
         raise GenError(f"{listed} {'are' if len(missing) > 1 else 'is'} needed")
+    for option in ("core", "out"):
+        if not getattr(args, option):
+            raise GenError(f"--{option} must name a folder, not ''")
     if not re.fullmatch(r"\d+\.\d+", args.gl_version):
         raise GenError(f"--version must be M.m, not {args.gl_version!r}")
     args.api = APIS[args.api]
@@ -174,7 +185,7 @@ def parse_args(argv):
 
 
 def lookup_args(args):
-    """--which and --scan: they read gl.xml and write nothing."""
+    """--which and --scan: they read a registry and write nothing."""
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
@@ -184,44 +195,39 @@ def lookup_args(args):
              if getattr(args, k) != v and k not in allowed]
     if extra:
         raise GenError(f"{extra[0]} has no use with {mode}")
-    from providers import PROFILES
-
-    if args.scan and args.api not in PROFILES:
-        raise GenError("--scan needs --api gl or gles2")
-    if args.registry is None:
-        args.registry = APIS["gl"].default_registry
     return args
 
 
-def which(reg, names):
-    """One line for each name; an unknown one fails the whole run."""
-    from providers import Providers
-
-    known = Providers(reg)
-    unknown = [n for n in names if not known.known(n)]
-    if unknown:
-        what = "is not a command or an enum" if len(unknown) == 1 else "are not commands or enums"
-        raise GenError(f"{', '.join(unknown)} {what} in {reg.path}")
-    return [known.which(n) for n in names]
-
-
 def main(argv=None):
+    writing.catch_signals()
+    try:
+        return run(sys.argv[1:] if argv is None else argv)
+    except writing.Interrupted as e:
+        writing.to_stderr(f"gen_glload.py: stopped by {e.name}; nothing was written")
+        return writing.end_by(e)
+
+
+def run(argv):
     args = None
     try:
-        args = parse_args(sys.argv[1:] if argv is None else argv)
+        args = parse_args(argv)
         if args.check and not os.path.exists(args.registry):
-            print(f"registry {args.registry} not found", file=sys.stderr)
+            writing.to_stderr(one_line(f"gen_glload.py: registry {args.registry} not found"))
             return SKIP
         if args.which or args.scan:
-            reg = Registry(args.registry, APIS["gl"])
-            if args.which:
-                lines = which(reg, args.which)
-            else:
-                import scan
-                from providers import Providers
+            import lookup
 
-                lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
-            print("\n".join(lines))
+            if args.which:
+                lines, unknown = lookup.which(args.which, args.registry)
+            else:
+                (lines, notice), unknown = lookup.propose(args.scan, args.api, args.profile,
+                                                          args.registry), None
+                if notice:
+                    writing.to_stderr(one_line(f"gen_glload.py: {notice}"))
+            if lines:
+                writing.to_stdout("".join(one_line(line) + "\n" for line in lines))
+            if unknown:
+                raise GenError(unknown)
             return 0
         core = output.Core(args.core, args.api.section)
         reg = Registry(args.registry, args.api)
@@ -233,14 +239,15 @@ def main(argv=None):
                 files[relative] = core.read(relative)
         if args.check:
             return output.check(args.out, files)
-        output.write_all(args.out, files)
+        with writing.locked(args.out), writing.signals_held():
+            output.write_all(args.out, files)
         return 0
     except GenError as e:
-        print(one_line(f"gen_glload.py: {e}"), file=sys.stderr)
+        writing.to_stderr(one_line(f"gen_glload.py: {e}"))
         return FAILURE
     except OSError as e:
         where = e.filename or (args.out if args else "")
-        print(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"), file=sys.stderr)
+        writing.to_stderr(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"))
         return FAILURE
 
 

@@ -11,10 +11,10 @@ import errno
 import os
 import re
 import shutil
-import sys
 import tempfile
 
 import tables
+import writing
 from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
@@ -326,6 +326,7 @@ def write_all(base, files):
         staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
         try:
             for relative, text in files.items():
+                writing.checkpoint()
                 path = os.path.join(staging, "new", relative)
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -346,6 +347,7 @@ def move_into_place(base, staging, files, made):
     moved = []  # (target, where the file it replaced is kept, or None)
     try:
         for relative in files:
+            writing.checkpoint()
             target = os.path.join(base, relative)
             make_folders(os.path.dirname(target), made)
             kept = None
@@ -405,7 +407,7 @@ def check(base, files):
             stale = True
             shown = "" if current is None else current.decode("utf-8", "replace")
             if current is None:
-                print(f"{path}: not a regular file", file=sys.stderr)
-            sys.stdout.writelines(difflib.unified_diff(
-                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
+                writing.to_stderr(f"{path}: not a regular file")
+            writing.to_stdout("".join(difflib.unified_diff(
+                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1)))
     return 1 if stale else 0

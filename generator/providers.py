@@ -6,9 +6,10 @@ from apis import APIS
 from registry import version_key
 from selection import Group, compute, group_requires, offered
 
-# The APIs of gl.xml, by name, with the profiles a selection of each can have; None: OpenGL ES,
-# which has none.
-PROFILES = {"gl": ("compatibility", "core"), "gles2": (None,)}
+# The APIs of each registry, by name, with the profiles a selection of each can have; None: an
+# API without profiles. A registry's lookups cover the APIs it has features of.
+PROFILES = {"gl": ("compatibility", "core"), "gles2": (None,), "glx": (None,), "wgl": (None,),
+            "egl": (None,)}
 
 
 def alternatives(parts):
@@ -106,8 +107,9 @@ class Providers:
         return f"{title}: {rest}" if rest else ""
 
     def which(self, name):
-        """One line: what brings the name in each API."""
-        sections = [s for s in (self.section(name, api) for api in PROFILES) if s]
+        """One line: what brings the name in each API of the registry."""
+        apis = [a for a in PROFILES if (a, PROFILES[a][0]) in self.lowest]
+        sections = [s for s in (self.section(name, api) for api in apis) if s]
         if not sections:
-            sections = [f"in no version or extension of {' or '.join(APIS[a].title for a in PROFILES)}"]
+            sections = [f"in no version or extension of {' or '.join(APIS[a].title for a in apis)}"]
         return f"{name}: {'; '.join(sections)}"

@@ -690,7 +690,7 @@ class Lookups(unittest.TestCase):
     def test_a_bad_lookup_is_one_line_and_status_2(self):
         tree = self.sources({"a.c": "glClear(0);\n"})
         cases = [
-            (["--which", "glClear", "glNoSuchThing"], "glNoSuchThing is not a command or an enum in"),
+            (["--which", "glNoSuchThing"], "glNoSuchThing is not a command or an enum in"),
             (["--which", "GL_KHR_debug"], "GL_KHR_debug is not a command or an enum"),
             (["--which", "glClear", "--out", self.work], "--out has no use with --which"),
             (["--scan", tree], "--scan needs --api"),
@@ -716,17 +716,18 @@ class Lookups(unittest.TestCase):
             "src/notes.txt": "glDispatchCompute: not a source, not read\n",
         })
         cases = [
-            # The version is the lowest that holds every name some version holds, here
-            # glDebugMessageCallback's; the extensions add the rest, and those the sources name.
+            # The version is the lowest that holds every name no extension the sources name
+            # brings, here gl_has_3_3's: GL_KHR_debug, which they test, brings
+            # glDebugMessageCallback; the extensions add the rest, and those the sources name.
             (["--api", "gl", "--profile", "core"],
-             ["--api gl --version 4.3 --profile core --extensions "
+             ["--api gl --version 3.3 --profile core --extensions "
               "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
-              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core EXTENSIONS "
+              "# glload_add_loader(<target> API gl VERSION 3.3 PROFILE core EXTENSIONS "
               "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
             (["--api", "gl", "--profile", "compatibility"],
-             ["--api gl --version 4.3 --profile compatibility --extensions "
+             ["--api gl --version 3.3 --profile compatibility --extensions "
               "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
-              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE compatibility EXTENSIONS "
+              "# glload_add_loader(<target> API gl VERSION 3.3 PROFILE compatibility EXTENSIONS "
               "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
             # OpenGL ES has glDebugMessageCallback from 3.2, and no version 3.3.
             (["--api", "gles2"],
@@ -745,19 +746,25 @@ class Lookups(unittest.TestCase):
         tree = self.sources({"old.c": "glBegin(GL_TRIANGLES); glEnd(); glEnable(GL_ALPHA_TEST);\n"
                                       "#ifdef GL_ES_VERSION_3_0\n#endif\n"
                                       "glCheckErrors(); gl_slot_glDispatchCompute(1, 1, 1);\n"})
+        # A core scan of sources that need the compatibility profile proposes that profile and
+        # says why in one line on standard error.
         done = run("--scan", os.path.join(tree, "old.c"), "--api", "gl", "--profile", "core",
                    "--registry", REGISTRY)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.splitlines(), [
-            "--api gl --version 4.3 --profile core",
-            "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core)",
-            "# in no version or extension of OpenGL core profile (see --which): GL_ALPHA_TEST, "
-            "GL_ES_VERSION_3_0, glBegin, glEnd",
+            "--api gl --version 4.3 --profile compatibility",
+            "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE compatibility)",
+            "# in no version or extension of OpenGL compatibility profile (see --which): "
+            "GL_ES_VERSION_3_0",
             "# not names of the registry: glCheckErrors"])
+        self.assertEqual(done.stderr.splitlines(), [
+            "gen_glload.py: --scan: the sources need the compatibility profile: the core profile "
+            "has no GL_ALPHA_TEST, glBegin, glEnd; proposing the compatibility selection"])
         # The compatibility profile has them; what no version has stays listed.
         done = run("--scan", tree, "--api", "gl", "--registry", REGISTRY)
         self.assertEqual(done.stdout.splitlines()[0], "--api gl --version 4.3 --profile compatibility")
         self.assertIn("(see --which): GL_ES_VERSION_3_0\n", done.stdout)
+        self.assertEqual(done.stderr, "")
 
     def test_the_scans_proposal_is_a_selection_the_generator_takes(self):
         tree = self.sources({"a.c": "glDebugMessageCallbackKHR(0, 0); glBindVertexArrayOES(1);\n"})
