@@ -14,6 +14,7 @@ import shutil
 import tempfile
 
 import tables
+from checked import checked_calls
 import writing
 from registry import GenError, read_regular_file
 from selection import required_enums, required_types
@@ -252,8 +253,7 @@ def gl_values(reg, sel, index, checked):
         # gl_loader.h
         "checked": "1" if checked else "0",
         # gl.h
-        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
-                          f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
+        "checked_calls": checked_calls(reg, sel, index) if checked else [],
     }
     if checked:
         # gl_checked.cpp, which asks the context for its version text as the core does.

@@ -603,7 +603,7 @@ class ComputedSelections(unittest.TestCase):
         self.assertNotRegex(plain.read("include/glload/gl.h"), r"gl_not_loaded\(\d")
         # Each call names its command by its index in the command table, the report's order.
         names = re.findall(r'^    "(gl\w+)",$', checked.read("gl_introspect.cpp"), re.M)
-        calls = re.findall(r"^#define gl_slot_(\w+)\(\.\.\.\) .*gl_not_loaded\((\d+)\)",
+        calls = re.findall(r"^#define gl_slot_(\w+)\([\w, ]*\) .*gl_not_loaded\((\d+)\)",
                            checked.read("include/glload/gl.h"), re.M)
         self.assertEqual([(n, str(i)) for i, n in enumerate(names)], calls)
         sources = re.findall(r'^    "(.*)",$', checked.read("gl_checked.cpp"), re.M)
