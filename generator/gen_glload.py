@@ -56,12 +56,20 @@ glload_add_loader and the names that no version or extension of the API provides
 name or an unreadable path is one line on standard error and exit status 2.
 """
 
-import argparse
-import gc
-import os
-import re
-import sys
-import unicodedata
+import signal
+
+# Until the generator catches them itself, the signals that end a run do so without a word: no
+# traceback from an import cut short.
+for _name in ("SIGTERM", "SIGINT", "SIGHUP"):
+    if hasattr(signal, _name):
+        signal.signal(getattr(signal, _name), signal.SIG_DFL)
+
+import argparse  # noqa: E402 (after the lines above)
+import gc  # noqa: E402
+import os  # noqa: E402
+import re  # noqa: E402
+import sys  # noqa: E402
+import unicodedata  # noqa: E402
 
 # Run from an installed package, the generator must not write bytecode beside itself.
 sys.dont_write_bytecode = True
@@ -203,7 +211,8 @@ def main(argv=None):
     try:
         return run(sys.argv[1:] if argv is None else argv)
     except writing.Interrupted as e:
-        writing.to_stderr(f"gen_glload.py: stopped by {e.name}; nothing was written")
+        done = "after writing every file" if e.written else "nothing was written"
+        writing.to_stderr(f"gen_glload.py: stopped by {e.name}; {done}")
         return writing.end_by(e)
 
 

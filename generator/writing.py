@@ -20,11 +20,13 @@ HOLDS = hasattr(signal, "pthread_sigmask") and hasattr(signal, "sigpending")
 
 
 class Interrupted(BaseException):
-    """A signal that ends the run; it unwinds like an error, so that every rollback runs."""
+    """A signal that ends the run; it unwinds like an error, so that every rollback runs.
+    written: it came once every file was in place."""
 
-    def __init__(self, signum):
+    def __init__(self, signum, written=False):
         super().__init__(signum)
         self.signum = signum
+        self.written = written
 
     @property
     def name(self):
@@ -55,18 +57,24 @@ def end_by(interrupted):
 @contextlib.contextmanager
 def signals_held():
     """Within the block the signals wait; checkpoint() turns one that came into Interrupted,
-    at a point where the code can roll back."""
+    at a point where the code can roll back. After a block that ends well they keep waiting,
+    so that nothing can report the run as undone; one that came is then Interrupted, written."""
     if not HOLDS:
         yield
         return
     previous = signal.pthread_sigmask(signal.SIG_BLOCK, SIGNALS)
+    completed = False
     try:
         yield
-        checkpoint()
+        completed = True
     finally:
-        for s in set(signal.sigpending()) & set(SIGNALS):
-            signal.sigtimedwait([s], 0)  # acted on already, or by the raise above
-        signal.pthread_sigmask(signal.SIG_SETMASK, previous)
+        pending = set(signal.sigpending()) & set(SIGNALS)
+        for s in pending:
+            signal.sigtimedwait([s], 0)
+        if not completed:
+            signal.pthread_sigmask(signal.SIG_SETMASK, previous)
+    if pending:
+        raise Interrupted(min(pending), written=True)
 
 
 def checkpoint():
@@ -79,26 +87,23 @@ def checkpoint():
 @contextlib.contextmanager
 def locked(folder):
     """The folder, made if missing, locked against every other generator writing to it. A
-    failure within the block removes the folders made here, as they were before."""
+    failure within the block, or while waiting, removes the folders made here, as they were
+    before."""
     while True:
         made = make_missing(folder)
+        fd = None
         try:
-            fd = os.open(folder, os.O_RDONLY | getattr(os, "O_DIRECTORY", 0)) if fcntl else None
-        except OSError:
-            remove(made)
-            raise
-        try:
-            if fd is not None:
+            if fcntl:
+                fd = os.open(folder, os.O_RDONLY | getattr(os, "O_DIRECTORY", 0))
                 fcntl.flock(fd, fcntl.LOCK_EX)
                 # A writer that made the folder and failed has removed it while this one waited.
                 if not same_file(fd, folder):
                     continue
-            try:
-                yield
-            except BaseException:
-                remove(made)
-                raise
+            yield
             return
+        except BaseException:
+            remove(made)
+            raise
         finally:
             if fd is not None:
                 os.close(fd)
