@@ -5,8 +5,9 @@ EGL) from the Khronos registry.
     gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   --core DIR --out DIR [--registry FILE] [--check]
-    gen_glload.py --which NAME... [--registry gl.xml]
-    gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
+    gen_glload.py --which NAME... [--registry FILE]
+    gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl [--profile core|compatibility]
+                  [--registry FILE]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. The selection's folder (--out) gets a copy of the core and the filled
@@ -36,24 +37,33 @@ compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its
 number a line; # starts a comment line.
 
 With --checked (OpenGL and OpenGL ES), a call through a command's name in a program that
-includes <glload/gl.h> checks the slot first: a null one ends the program with one line on
-standard error that says what the command comes with and what the context is.
+includes <glload/gl.h> checks the slot first: a null one, one of the junk answers 1, 2, 3 or -1,
+or one left by an earlier load for a group the last load did not run ends the program with one
+line on standard error that says what the command comes with and what the context is.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
 a registry that is not a well-formed one (registry.py says what that takes) or an unreadable core
 is reported in one line on standard error with exit status 2; control characters in it are
-shown escaped. Output is all or nothing: after a failure, --out is as it was. The files written
+shown escaped; so is a standard output that is closed, full or a broken pipe. Output is all or
+nothing: after a failure, --out is as it was; one generator at a time writes an --out (a lock on
+the folder), and SIGTERM, SIGINT and SIGHUP put back what was there and end the run with one
+line. --out '' is refused. The files written
 depend only on the selection, the core and the registry's content, which they record by its
 SHA-256. A command name longer than 255 bytes, and more than 65535 commands, queries or
 extensions, are beyond what glload's tables hold.
 
---which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
-OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
-folders searched for them), finds the OpenGL names they use and prints the arguments of the
-smallest selection of the API that provides them all, then, as comment lines, the same for
-glload_add_loader and the names that no version or extension of the API provides. An unknown
-name or an unreadable path is one line on standard error and exit status 2.
+--which prints, for each command or enum, one line saying which versions and extensions bring
+it, read from its API's registry (glX and GLX_ names: glx.xml; wgl, WGL_: wgl.xml; egl, EGL_:
+egl.xml; others gl.xml, for OpenGL and OpenGL ES), or from --registry for every name. --scan
+reads the C and C++ sources named (files, or folders searched for them) as a compiler does,
+skipping what #if 0 holds, finds the API's names they use and prints the arguments of the
+selection that provides them all with the lowest version, each name coming with that version or
+an extension the sources name; then, as comment lines, the same for glload_add_loader and the
+names that no version or extension of the API provides. A core scan of sources that need the
+compatibility profile proposes it, saying so on standard error. A name --which does not know, a
+path that is not a regular file or folder, one that cannot be read and a source larger than 16
+MiB are one line on standard error and exit status 2.
 """
 
 import signal
