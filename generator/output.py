@@ -377,18 +377,7 @@ def move_into_place(base, staging, files, made):
 
 def make_folders(path, made):
     """Makes path and the folders above it that are missing, adding each to made."""
-    missing = []
-    while path and not os.path.isdir(path):
-        if os.path.lexists(path):
-            raise OSError(errno.ENOTDIR, "it is not a directory", path)
-        missing.append(path)
-        parent = os.path.dirname(path)
-        if parent == path:
-            break
-        path = parent
-    for folder in reversed(missing):
-        os.mkdir(folder)
-        made.append(folder)
+    made += writing.make_missing(path)
 
 
 def check(base, files):

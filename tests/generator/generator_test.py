@@ -1090,44 +1090,39 @@ class HostileRuns(unittest.TestCase):
                 self.assertEqual(results, [(0, "")] * len(writers))
                 self.assertEqual(sum(self.holds(out, s) for s in self.SELECTIONS), 1)
 
-    def test_a_writer_waits_for_the_one_that_holds_the_folder(self):
+    def waiting_writer(self, out, selection):
+        """A writer started while out is locked as another writer locks it, and the lock; the
+        writer must still be waiting, with nothing written, seconds later."""
         import fcntl
 
+        lock = os.open(out, os.O_RDONLY)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        writer = self.generate(out, selection)
+        with self.assertRaises(subprocess.TimeoutExpired):
+            writer.wait(timeout=3)
+        self.assertEqual(os.listdir(out), [])
+        return writer, lock
+
+    def test_a_writer_waits_for_the_one_that_holds_the_folder(self):
         out = scratch_folder(self)
-        fd = os.open(out, os.O_RDONLY)
-        fcntl.flock(fd, fcntl.LOCK_EX)
-        writer = self.generate(out, self.SELECTIONS[0])
-        try:
-            with self.assertRaises(subprocess.TimeoutExpired):
-                writer.wait(timeout=3)
-            self.assertEqual(os.listdir(out), [])
-        finally:
-            fcntl.flock(fd, fcntl.LOCK_UN)
-            os.close(fd)
+        writer, lock = self.waiting_writer(out, self.SELECTIONS[0])
+        os.close(lock)
         self.assertEqual(writer.wait(timeout=120), 0, writer.stderr.read())
         writer.stdout.close()
         writer.stderr.close()
         self.assertTrue(self.holds(out, self.SELECTIONS[0]))
 
     def test_a_signal_rolls_back_and_ends_with_one_line(self):
-        import fcntl
-
         for name in ["SIGTERM", "SIGINT", "SIGHUP"]:
             number = getattr(signal, name)
             with self.subTest(f"{name} while waiting for the folder"):
-                root = scratch_folder(self)
-                out = os.path.join(root, "new", "out")
-                os.makedirs(out)
-                fd = os.open(out, os.O_RDONLY)
-                fcntl.flock(fd, fcntl.LOCK_EX)
-                writer = self.generate(out, self.SELECTIONS[0])
+                out = scratch_folder(self)
+                writer, lock = self.waiting_writer(out, self.SELECTIONS[0])
                 try:
-                    with self.assertRaises(subprocess.TimeoutExpired):
-                        writer.wait(timeout=2)
                     writer.send_signal(number)
                     self.assertEqual(writer.wait(timeout=60), -number)
                 finally:
-                    os.close(fd)
+                    os.close(lock)
                 self.assertEqual(writer.stderr.read(),
                                  f"gen_glload.py: stopped by {name}; nothing was written\n")
                 writer.stdout.close()
