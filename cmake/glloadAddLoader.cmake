@@ -104,6 +104,9 @@ endfunction()
 # clang's check of calls through function pointers, part of -fsanitize=undefined, needs the C++
 # type information of its runtime; the loader's calls go through pointers of a query's making.
 function(glload_without_cxx_runtime target)
+    if(MSVC) # cl and clang-cl: their runtime is every program's, C's too
+        return()
+    endif()
     target_compile_options(${target} PRIVATE
         $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions>
         $<$<COMPILE_LANG_AND_ID:CXX,Clang,AppleClang>:-fno-sanitize=function>)
