@@ -897,13 +897,16 @@ class HostileScans(unittest.TestCase):
                 root = scratch_folder(self)
                 for path, kind, content in tree:
                     self.make(root, path, kind, content)
-                python = python_for_other_user()
-                if python is None:
-                    self.skipTest("no Python runs the generator as another user")
+                python, as_other = sys.executable, None
+                if any(kind.startswith("unreadable") for _, kind, _ in tree):
+                    python, as_other = python_for_other_user(), run_as_other_user()
+                    if python is None:
+                        self.skipTest("no Python runs the generator as another user")
                 target = scanned if os.path.isabs(scanned) else os.path.join(root, scanned)
+                # The timeout only stops a hang: each case is linear in its input.
                 done = subprocess.run([python, GENERATOR, "--scan", target, "--api", "gl",
                                        "--registry", REGISTRY], capture_output=True, text=True,
-                                      timeout=120, preexec_fn=run_as_other_user())
+                                      timeout=120, preexec_fn=as_other)
                 self.assertEqual(done.returncode, status, done.stderr)
                 if status == 0:
                     self.assertEqual(done.stdout.splitlines()[0], expected)
