@@ -45,13 +45,14 @@ def catch_signals():
 def end_by(interrupted):
     """Ends the process by the signal that interrupted it, as its default action would, so
     that the caller sees which one it was."""
+    if not HOLDS:  # Windows: no signal of its own ends a process the POSIX way
+        return 128 + interrupted.signum
     for s in SIGNALS:
         signal.signal(s, signal.SIG_IGN)
     signal.signal(interrupted.signum, signal.SIG_DFL)
-    if HOLDS:
-        signal.pthread_sigmask(signal.SIG_UNBLOCK, [interrupted.signum])
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, [interrupted.signum])
     os.kill(os.getpid(), interrupted.signum)
-    return 128 + interrupted.signum  # where a signal cannot end the process
+    return 128 + interrupted.signum  # in case it does not end the process
 
 
 @contextlib.contextmanager
