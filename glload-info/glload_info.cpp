@@ -61,11 +61,10 @@
 
 #include <glload/gl_introspect.h>
 #include "json_quote.h"
+#include "standard_streams.h"
 #include "window_system.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -353,23 +352,11 @@ void print_json(const Report &report) {
 
 } // namespace
 
-// Started with stdout closed, the program would get descriptor 1 for its display connection and
-// write the report into it. A descriptor that refuses writes takes the place, so that writing
-// the report fails as it should.
-void occupy_closed_stdout() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
-        return;
-    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
 int main(int argc, char **argv) {
     // A pipe that nobody reads fails the write, which says so, instead of ending the program.
     signal(SIGPIPE, SIG_IGN);
-    occupy_closed_stdout();
+    // Before anything opens a file: writing the report into a closed stdout must fail.
+    gridlet::reopen_closed_standard_streams();
     const Request request = parse_request(argc, argv);
 
     glfwSetErrorCallback(on_glfw_error);
