@@ -177,9 +177,12 @@ std::string describe(const Request &request) {
     return "default";
 }
 
+// The code of the last error GLFW reported, 0 before any.
+int last_glfw_error = 0;
+
 // GLFW's own words are what tell a user why the context could not be made.
 void on_glfw_error(int error_code, const char *description) {
-    (void)error_code;
+    last_glfw_error = error_code;
     std::fprintf(stderr, "glload-info: GLFW: %s\n", description);
 }
 
@@ -368,9 +371,16 @@ int main(int argc, char **argv) {
     set_context_hints(request);
     GLFWwindow *window = glfwCreateWindow(32, 32, "glload-info", nullptr, nullptr);
     if (!window) {
-        std::fprintf(stderr,
-                     "glload-info: cannot make the context asked for (%s) on this display\n",
-                     describe(request).c_str());
+        // Without libEGL an OpenGL ES context cannot be made on any display.
+        if (request.kind == Kind::es && last_glfw_error == GLFW_API_UNAVAILABLE)
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s): EGL, through "
+                         "which it is made, cannot be loaded (libEGL.so.1, in Debian's libegl1)\n",
+                         describe(request).c_str());
+        else
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s) on this display\n",
+                         describe(request).c_str());
         glfwTerminate();
         return 1;
     }
