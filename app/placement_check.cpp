@@ -1,6 +1,7 @@
 #include "placement_check.h"
 
 #include "x11_display.h"
+#include "x11_property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,25 +31,15 @@ Box united(const Box &a, const Box &b) {
 }
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom; all 0 where the window has none.
-void reported_extents(Display *display, Window window, long extents[4]) {
-    extents[0] = extents[1] = extents[2] = extents[3] = 0;
+std::vector<long> reported_extents(Display *display, Window window) {
     const Atom property = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
-    if (property == None)
-        return;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32 && count == 4) {
-        // Format 32 properties come back as longs, whatever the width of long.
-        const long *values = reinterpret_cast<const long *>(data);
-        std::copy(values, values + 4, extents);
-    }
-    if (data)
-        XFree(data);
+    const std::vector<unsigned long> items =
+        property == None ? std::vector<unsigned long>()
+                         : property_items(display, window, property, XA_CARDINAL, 4);
+    if (items.size() != 4)
+        return {0, 0, 0, 0};
+    return {static_cast<long>(items[0]), static_cast<long>(items[1]), static_cast<long>(items[2]),
+            static_cast<long>(items[3])};
 }
 
 // The child of the root that holds the window: the window manager's frame, or the window.
@@ -84,19 +75,22 @@ bool look_at(Display *display, Window window, Seen &seen) {
         return false;
     seen.content = {x, y, x + attributes.width, y + attributes.height};
 
+    // The frame window's outer edges, its X border included, where the window manager made one.
     const Window outer = top_level(display, window);
     XWindowAttributes frame;
-    if (outer == window || !XGetWindowAttributes(display, outer, &frame))
-        frame = attributes, frame.x = x, frame.y = y;
-    const int border = 2 * frame.border_width;
-    seen.frame = united(seen.content, {frame.x, frame.y, frame.x + frame.width + border,
-                                       frame.y + frame.height + border});
-    long extents[4];
-    reported_extents(display, window, extents);
-    seen.frame = united(seen.frame, {seen.content.left - static_cast<int>(extents[0]),
-                                     seen.content.top - static_cast<int>(extents[2]),
-                                     seen.content.right + static_cast<int>(extents[1]),
-                                     seen.content.bottom + static_cast<int>(extents[3])});
+    if (outer != window && XGetWindowAttributes(display, outer, &frame)) {
+        const int border = 2 * frame.border_width;
+        seen.frame = united(seen.content, {frame.x, frame.y, frame.x + frame.width + border,
+                                           frame.y + frame.height + border});
+    } else {
+        seen.frame = seen.content;
+    }
+    // And the frame it reports, where that reaches further.
+    const std::vector<long> e = reported_extents(display, window);
+    seen.frame = united(seen.frame, {seen.content.left - static_cast<int>(e[0]),
+                                     seen.content.top - static_cast<int>(e[2]),
+                                     seen.content.right + static_cast<int>(e[1]),
+                                     seen.content.bottom + static_cast<int>(e[3])});
     return true;
 }
 

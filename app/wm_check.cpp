@@ -1,9 +1,12 @@
 #include "wm_check.h"
 
+#include "x11_property.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace gridlet {
 
@@ -17,19 +20,8 @@ int ignore_error(Display *, XErrorEvent *) {
 // The window that window's _NET_SUPPORTING_WM_CHECK names; None when it has none, or the
 // window does not exist.
 Window named_check_window(Display *display, Window window, Atom check) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    Window named = None;
-    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && type == XA_WINDOW && format == 32 && count == 1)
-        named = *reinterpret_cast<const Window *>(data);
-    if (data)
-        XFree(data);
-    return named;
+    const std::vector<unsigned long> named = property_items(display, window, check, XA_WINDOW, 1);
+    return named.size() == 1 ? named[0] : None;
 }
 
 } // namespace
