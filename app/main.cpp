@@ -103,8 +103,7 @@ GLFWwindow *create_window(int i, const gridlet::Switches &switches,
     glfwSetWindowPos(window, x, y);
     // So that a window manager that would have the user place it puts it there itself.
     gridlet::mark_position_specified(window, x, y);
-    asked = {window,    grid_titles[i], x,     y,
-             grid_size, grid_size,      false, report == gridlet::FrameReport::readable};
+    asked = {window, grid_titles[i], x, y, false, report == gridlet::FrameReport::readable};
     return window;
 }
 

@@ -24,9 +24,8 @@ constexpr int placement_tolerance = 0;
 struct AskedPlacement {
     GLFWwindow *window;
     const char *title;
-    int x, y;          // the content's position asked for, in screen coordinates
-    int width, height; // the content's size
-    bool shown;        // the window manager showed it; one that did not is not looked at
+    int x, y;   // the content's position asked for, in screen coordinates
+    bool shown; // the window manager showed it; one that did not is not looked at
     // Its frame was counted in its position; one placed as if it had none (the window manager
     // did not report the frame, which has been said already) is expected to cover its neighbours.
     bool frame_counted;
