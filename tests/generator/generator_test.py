@@ -1115,6 +1115,21 @@ class HostileRuns(unittest.TestCase):
         writer.stderr.close()
         self.assertTrue(self.holds(out, self.SELECTIONS[0]))
 
+    @staticmethod
+    def wait_until_catching(pid):
+        """Returns once the process catches SIGTERM, which the generator does from its first
+        line on, or has ended: a signal before then meets the interpreter starting."""
+        bit = 1 << (signal.SIGTERM - 1)
+        for _ in range(3000):
+            try:
+                with open(f"/proc/{pid}/status", encoding="ascii") as f:
+                    caught = int(re.search(r"^SigCgt:\s*(\w+)", f.read(), re.M).group(1), 16)
+            except (OSError, AttributeError):
+                return
+            if caught & bit:
+                return
+            time.sleep(0.01)
+
     def test_a_signal_rolls_back_and_ends_with_one_line(self):
         for name in ["SIGTERM", "SIGINT", "SIGHUP"]:
             number = getattr(signal, name)
@@ -1137,8 +1152,9 @@ class HostileRuns(unittest.TestCase):
                 out = os.path.join(scratch_folder(self), "out")
                 self.assertEqual(run(*self.SELECTIONS[0], "--registry", REGISTRY, "--core", CORE,
                                      "--out", out).returncode, 0)
-                for delay in [0.15 + 0.05 * i for i in range(12)]:
+                for delay in [0.02 * i for i in range(15)]:
                     writer = self.generate(out, self.SELECTIONS[1])
+                    self.wait_until_catching(writer.pid)
                     time.sleep(delay)
                     writer.send_signal(number)
                     status = writer.wait(timeout=60)
