@@ -26,6 +26,17 @@ foreach(header IN LISTS glload_files_HEADERS)
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY include)
     install(FILES ${glload_source_dir}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
+# Built for Windows, the WGL loader of every WGL extension (glload::wgl) and its headers.
+if(TARGET glload_wgl)
+    install(TARGETS glload_wgl EXPORT glloadTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    get_target_property(glload_wgl_dir glload_wgl GLLOAD_DIR)
+    _glload_core_files(${glload_source_dir} glload_wgl_files wgl)
+    foreach(header IN LISTS glload_wgl_files_HEADERS)
+        cmake_path(GET header PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY include)
+        install(FILES ${glload_wgl_dir}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+    endforeach()
+endif()
 # The licence travels with the library, wherever it is installed or embedded; so does the text
 # of the registry's licence, which covers the generated declarations.
 install(FILES ${glload_top}/LICENSE ${glload_top}/LICENSES/Apache-2.0.txt
@@ -51,7 +62,9 @@ foreach(file IN LISTS glload_core_inputs)
     cmake_path(GET file PARENT_PATH folder)
     install(FILES ${glload_source_dir}/${file} DESTINATION ${glload_core_dir}/${folder})
 endforeach()
-install(FILES ${glload_top}/registry/egl.xml DESTINATION ${glload_cmake_dir}/registry)
+# The registries, for machines without Debian's khronos-api (Windows among them).
+install(FILES ${glload_top}/registry/gl.xml ${glload_top}/registry/glx.xml ${glload_top}/registry/wgl.xml
+    ${glload_top}/registry/egl.xml ${glload_top}/registry/README.md DESTINATION ${glload_cmake_dir}/registry)
 
 install(EXPORT glloadTargets NAMESPACE glload:: DESTINATION ${glload_cmake_dir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/glloadConfig.cmake.in
