@@ -14,6 +14,7 @@
 #   consumer.sh windows-layout PREFIX SHARED
 #   consumer.sh windows-cmake-consumer SOURCE OUT PREFIX TOOLCHAIN
 #   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC
+#   consumer.sh windows-wgl-package SOURCE EXAMPLE OUT PREFIX TOOLCHAIN
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -272,6 +273,25 @@ windows-cmake-consumer)
     found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/CMakeCache.txt")
     [ "$found" = "$prefix/lib/cmake/glload" ] || fail "find_package used glload from '$found'"
     "$cmake" --build "$out" || fail "the consumer did not build"
+    ;;
+
+windows-wgl-package)
+    # The installed WGL loader, from the package alone: Python cannot be found and no registry
+    # is where glload_add_loader() would look, so a generator run would fail the build.
+    source=$1 example=$2 out=$3 prefix=$4 toolchain=$5
+    rm -rf "$out"
+    "$cmake" -S "$source" -B "$out" --toolchain "$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DGLLOAD_EXAMPLE="$example" -DCMAKE_C_FLAGS=-Werror -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON -DCMAKE_DISABLE_FIND_PACKAGE_Python=ON \
+        -DGLLOAD_REGISTRY="$out/none/gl.xml" -DGLLOAD_WGL_REGISTRY="$out/none/wgl.xml" ||
+        fail "the WGL consumer did not configure with CMAKE_PREFIX_PATH=$prefix"
+    found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/CMakeCache.txt")
+    [ "$found" = "$prefix/lib/cmake/glload" ] || fail "find_package used glload from '$found'"
+    log=$("$cmake" --build "$out" 2>&1) || fail "the WGL consumer did not build: $log"
+    printf '%s\n' "$log"
+    case $log in
+    *"Generating the glload loader"*) fail "the WGL consumer's build ran the generator" ;;
+    esac
     ;;
 
 windows-pkgconfig-consumer)
