@@ -23,4 +23,8 @@ target_include_directories(glload_wgl PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL
 # Its commands come through wglGetProcAddress; what it cannot load, the GDI's pixel formats and
 # opengl32's own WGL functions, the program links itself.
 target_link_libraries(glload_wgl INTERFACE opengl32 gdi32)
+# The one built with the DLL has a name of its own, so that both forms install side by side.
 set_target_properties(glload_wgl PROPERTIES EXPORT_NAME wgl)
+if(BUILD_SHARED_LIBS)
+    set_target_properties(glload_wgl PROPERTIES OUTPUT_NAME glload_wgl_dll)
+endif()

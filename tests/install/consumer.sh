@@ -13,8 +13,10 @@
 #   consumer.sh windows-dll-tree TREE BUILD PREFIX TOOLCHAIN
 #   consumer.sh windows-layout PREFIX SHARED
 #   consumer.sh windows-cmake-consumer SOURCE OUT PREFIX TOOLCHAIN
-#   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC
-#   consumer.sh windows-wgl-package SOURCE EXAMPLE OUT PREFIX TOOLCHAIN
+#   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC [PACKAGE]
+#   consumer.sh windows-wgl-package SOURCE EXAMPLE OUT PREFIX TOOLCHAIN [static]
+#   consumer.sh windows-both-tree STATIC_BUILD DLL_BUILD PREFIX CONFIG
+#   consumer.sh windows-both-layout PREFIX
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -278,10 +280,11 @@ windows-cmake-consumer)
 windows-wgl-package)
     # The installed WGL loader, from the package alone: Python cannot be found and no registry
     # is where glload_add_loader() would look, so a generator run would fail the build.
-    source=$1 example=$2 out=$3 prefix=$4 toolchain=$5
+    source=$1 example=$2 out=$3 prefix=$4 toolchain=$5 static=OFF
+    [ "${6-}" = static ] && static=ON
     rm -rf "$out"
     "$cmake" -S "$source" -B "$out" --toolchain "$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
-        -DGLLOAD_EXAMPLE="$example" -DCMAKE_C_FLAGS=-Werror -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+        -DGLLOAD_EXAMPLE="$example" -DGLLOAD_STATIC=$static -DCMAKE_C_FLAGS=-Werror -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
         -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON -DCMAKE_DISABLE_FIND_PACKAGE_Python=ON \
         -DGLLOAD_REGISTRY="$out/none/gl.xml" -DGLLOAD_WGL_REGISTRY="$out/none/wgl.xml" ||
         fail "the WGL consumer did not configure with CMAKE_PREFIX_PATH=$prefix"
@@ -292,6 +295,57 @@ windows-wgl-package)
     case $log in
     *"Generating the glload loader"*) fail "the WGL consumer's build ran the generator" ;;
     esac
+    # Linked with the static form, the program runs without the DLL, which is not put beside it.
+    if [ $static = ON ] && [ -n "$(find "$out" -name '*.dll')" ]; then
+        fail "the program of the static library has the DLL beside it"
+    fi
+    ;;
+
+windows-both-tree)
+    # The DLL installed, then the static library into the same prefix: neither may replace the
+    # other's files.
+    static_build=$1 dll_build=$2 prefix=$3 config=$4
+    rm -rf "$prefix"
+    "$cmake" --install "$dll_build" --prefix "$prefix" || fail "the DLL's install failed"
+    "$cmake" --install "$static_build" --prefix "$prefix" --config "$config" ||
+        fail "the static library's install failed"
+    ;;
+
+windows-both-layout)
+    # Both forms, each with its own files; glload.pc and glload::glload are the DLL's.
+    prefix=$1 pc=$1/lib/pkgconfig cmake_dir=$1/lib/cmake/glload
+    for file in bin/libglload.dll lib/libglload.dll.a lib/libglload.a lib/libglload_wgl.a \
+        lib/libglload_wgl_dll.a lib/cmake/glload/glloadTargets.cmake \
+        lib/cmake/glload/glloadTargets-static.cmake lib/cmake/glload/glloadTargets-shared.cmake \
+        lib/pkgconfig/glload.pc lib/pkgconfig/glload-static.pc lib/pkgconfig/glload-shared.pc; do
+        [ -f "$prefix/$file" ] || fail "$file is missing"
+    done
+    grep -q 'glload::glload_static' "$cmake_dir/glloadTargets-static.cmake" ||
+        fail "glloadTargets-static.cmake does not define glload::glload_static"
+    grep -q 'add_library(glload::glload SHARED' "$cmake_dir/glloadTargets-shared.cmake" ||
+        fail "glloadTargets-shared.cmake does not define glload::glload as the DLL"
+    ! grep -q "glload::glload_static" "$cmake_dir/glloadTargets-shared.cmake" ||
+        fail "the DLL's targets name the static library"
+    grep -qF "/libglload_wgl.a" "$cmake_dir"/glloadTargets-static-*.cmake ||
+        fail "the static WGL loader is not libglload_wgl.a"
+    grep -qF "/libglload_wgl_dll.a" "$cmake_dir"/glloadTargets-shared-*.cmake ||
+        fail "the DLL's WGL loader is not libglload_wgl_dll.a"
+    PKG_CONFIG_LIBDIR=$pc
+    export PKG_CONFIG_LIBDIR
+    static_libs=$(pkg-config --libs glload-static) || fail "pkg-config does not read glload-static.pc"
+    case " $static_libs " in
+    *" -l:libglload.a "*) ;;
+    *) fail "glload-static.pc does not name libglload.a, which -lglload would not pick: $static_libs" ;;
+    esac
+    case " $(pkg-config --cflags glload-static) " in
+    *" -DGLLOAD_SHARED "*) fail "glload-static.pc defines GLLOAD_SHARED" ;;
+    esac
+    case " $(pkg-config --cflags glload-shared) " in
+    *" -DGLLOAD_SHARED "*) ;;
+    *) fail "glload-shared.pc does not define GLLOAD_SHARED" ;;
+    esac
+    [ "$(pkg-config --cflags --libs glload)" = "$(pkg-config --cflags --libs glload-shared)" ] ||
+        fail "glload.pc is not the DLL's: $(pkg-config --cflags --libs glload)"
     ;;
 
 windows-pkgconfig-consumer)
@@ -299,13 +353,13 @@ windows-pkgconfig-consumer)
     # linked statically, as the toolchain files link: nothing of mingw-w64 beside it. Against the
     # DLL (whose import library a static link does not take) the DLL goes beside the program.
     # Only the prefix's .pc files are seen, none of this machine's.
-    source=$1 out=$2 prefix=$3 cc=$4
+    source=$1 out=$2 prefix=$3 cc=$4 package=${5-glload}
     PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
     export PKG_CONFIG_LIBDIR
-    cflags=$(pkg-config --cflags glload) || fail "pkg-config does not find glload in $prefix"
-    libs=$(pkg-config --libs glload) || fail "pkg-config has no libraries for glload"
+    cflags=$(pkg-config --cflags "$package") || fail "pkg-config does not find $package in $prefix"
+    libs=$(pkg-config --libs "$package") || fail "pkg-config has no libraries for $package"
     link=-static
-    [ -f "$prefix/bin/libglload.dll" ] && link=
+    [ "$package" != glload-static ] && [ -f "$prefix/bin/libglload.dll" ] && link=
     rm -rf "$out"
     mkdir -p "$out"
     # shellcheck disable=SC2086 # the flags are words
