@@ -11,12 +11,12 @@
 #   consumer.sh embed HOW SHARED PROJECT TREE OUT GENERATOR CC CXX [FLAGS]
 # and for the Windows builds (TOOLCHAIN: the build's toolchain file):
 #   consumer.sh windows-dll-tree TREE BUILD PREFIX TOOLCHAIN
-#   consumer.sh windows-layout PREFIX SHARED
+#   consumer.sh windows-layout PREFIX SHARED [gnu|msvc]
 #   consumer.sh windows-cmake-consumer SOURCE OUT PREFIX TOOLCHAIN
 #   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC [PACKAGE]
 #   consumer.sh windows-wgl-package SOURCE EXAMPLE OUT PREFIX TOOLCHAIN [static]
 #   consumer.sh windows-both-tree STATIC_BUILD DLL_BUILD PREFIX CONFIG
-#   consumer.sh windows-both-layout PREFIX
+#   consumer.sh windows-both-layout PREFIX [gnu|msvc]
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -26,6 +26,23 @@ cmake=${CMAKE:-cmake}
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The installed files' names for a Windows ABI (gnu: mingw-w64's; msvc: clang-cl's), and the
+# pkg-config flags that name each library.
+windows_names() {
+    case $1 in
+    msvc)
+        dll=bin/glload.dll import_library=lib/glload_dll.lib static_library=lib/glload.lib
+        wgl_static=lib/glload_wgl.lib wgl_dll=lib/glload_wgl_dll.lib
+        static_flag=-lglload import_flag=-lglload_dll
+        ;;
+    *)
+        dll=bin/libglload.dll import_library=lib/libglload.dll.a static_library=lib/libglload.a
+        wgl_static=lib/libglload_wgl.a wgl_dll=lib/libglload_wgl_dll.a
+        static_flag=-l:libglload.a import_flag=-lglload
+        ;;
+    esac
 }
 
 step=$1
@@ -238,6 +255,7 @@ windows-dll-tree)
 
 windows-layout)
     prefix=$1 shared=$2
+    windows_names "${3-gnu}"
     for file in include/glload/gl_loader.h include/glload/gl.h include/glload/gl_introspect.h \
         lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
         lib/pkgconfig/glload.pc share/doc/glload/LICENSE share/doc/glload/Apache-2.0.txt; do
@@ -245,17 +263,17 @@ windows-layout)
     done
     cflags=$(sed -n 's/^Cflags: //p' "$prefix/lib/pkgconfig/glload.pc")
     if [ "$shared" = 1 ]; then
-        for file in bin/libglload.dll lib/libglload.dll.a; do
+        for file in "$dll" "$import_library"; do
             [ -f "$prefix/$file" ] || fail "$file is missing"
         done
-        [ ! -e "$prefix/lib/libglload.a" ] || fail "a DLL build installed a static library"
+        [ ! -e "$prefix/$static_library" ] || fail "a DLL build installed a static library"
         case " $cflags " in
         *" -DGLLOAD_SHARED "*) ;;
         *) fail "glload.pc of a DLL build does not define GLLOAD_SHARED: $cflags" ;;
         esac
     else
-        [ -f "$prefix/lib/libglload.a" ] || fail "lib/libglload.a is missing"
-        [ ! -e "$prefix/bin/libglload.dll" ] || fail "a static build installed the DLL"
+        [ -f "$prefix/$static_library" ] || fail "$static_library is missing"
+        [ ! -e "$prefix/$dll" ] || fail "a static build installed the DLL"
         case " $cflags " in
         *" -DGLLOAD_SHARED "*) fail "glload.pc of a static build defines GLLOAD_SHARED" ;;
         esac
@@ -314,8 +332,9 @@ windows-both-tree)
 windows-both-layout)
     # Both forms, each with its own files; glload.pc and glload::glload are the DLL's.
     prefix=$1 pc=$1/lib/pkgconfig cmake_dir=$1/lib/cmake/glload
-    for file in bin/libglload.dll lib/libglload.dll.a lib/libglload.a lib/libglload_wgl.a \
-        lib/libglload_wgl_dll.a lib/cmake/glload/glloadTargets.cmake \
+    windows_names "${2-gnu}"
+    for file in "$dll" "$import_library" "$static_library" "$wgl_static" "$wgl_dll" \
+        lib/cmake/glload/glloadTargets.cmake \
         lib/cmake/glload/glloadTargets-static.cmake lib/cmake/glload/glloadTargets-shared.cmake \
         lib/pkgconfig/glload.pc lib/pkgconfig/glload-static.pc lib/pkgconfig/glload-shared.pc; do
         [ -f "$prefix/$file" ] || fail "$file is missing"
@@ -326,16 +345,20 @@ windows-both-layout)
         fail "glloadTargets-shared.cmake does not define glload::glload as the DLL"
     ! grep -q "glload::glload_static" "$cmake_dir/glloadTargets-shared.cmake" ||
         fail "the DLL's targets name the static library"
-    grep -qF "/libglload_wgl.a" "$cmake_dir"/glloadTargets-static-*.cmake ||
-        fail "the static WGL loader is not libglload_wgl.a"
-    grep -qF "/libglload_wgl_dll.a" "$cmake_dir"/glloadTargets-shared-*.cmake ||
-        fail "the DLL's WGL loader is not libglload_wgl_dll.a"
+    grep -qF "/$wgl_static\"" "$cmake_dir"/glloadTargets-static-*.cmake ||
+        fail "the static WGL loader is not $wgl_static"
+    grep -qF "/$wgl_dll\"" "$cmake_dir"/glloadTargets-shared-*.cmake ||
+        fail "the DLL's WGL loader is not $wgl_dll"
     PKG_CONFIG_LIBDIR=$pc
     export PKG_CONFIG_LIBDIR
     static_libs=$(pkg-config --libs glload-static) || fail "pkg-config does not read glload-static.pc"
     case " $static_libs " in
-    *" -l:libglload.a "*) ;;
-    *) fail "glload-static.pc does not name libglload.a, which -lglload would not pick: $static_libs" ;;
+    *" $static_flag "*) ;;
+    *) fail "glload-static.pc does not name $static_library by $static_flag: $static_libs" ;;
+    esac
+    case " $(pkg-config --libs glload-shared) " in
+    *" $import_flag "*) ;;
+    *) fail "glload-shared.pc does not name $import_library by $import_flag" ;;
     esac
     case " $(pkg-config --cflags glload-static) " in
     *" -DGLLOAD_SHARED "*) fail "glload-static.pc defines GLLOAD_SHARED" ;;
