@@ -95,24 +95,5 @@ endif()
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${gridlet_link} /entry:${gridlet_dll_entry} ${gridlet_mingw}/lib/dllcrt2.o")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${CMAKE_SHARED_LINKER_FLAGS_INIT}")
 
-# Libraries, headers and packages of the target only, as for mingw-w64's own compiler.
-list(APPEND CMAKE_FIND_ROOT_PATH ${gridlet_mingw} ${CMAKE_PREFIX_PATH})
-if(DEFINED ENV{CMAKE_PREFIX_PATH})
-    cmake_path(CONVERT "$ENV{CMAKE_PREFIX_PATH}" TO_CMAKE_PATH_LIST environment_prefixes)
-    list(APPEND CMAKE_FIND_ROOT_PATH ${environment_prefixes})
-endif()
-list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
-foreach(kind_mode PROGRAM:NEVER LIBRARY:ONLY INCLUDE:ONLY PACKAGE:ONLY)
-    string(REPLACE ":" ";" kind_mode ${kind_mode})
-    list(GET kind_mode 0 kind)
-    list(GET kind_mode 1 mode)
-    if(NOT DEFINED CMAKE_FIND_ROOT_PATH_MODE_${kind})
-        set(CMAKE_FIND_ROOT_PATH_MODE_${kind} ${mode})
-    endif()
-endforeach()
-
-find_program(GRIDLET_WINE NAMES ${GRIDLET_WINE_NAMES} PATHS /usr/lib/wine
-    DOC "Wine loader that runs the programs of this build")
-if(GRIDLET_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${GRIDLET_WINE})
-endif()
+# Libraries, headers and packages of the target only, and Wine to run its programs.
+include(${CMAKE_CURRENT_LIST_DIR}/windows-target.cmake)
