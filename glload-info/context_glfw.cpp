@@ -10,9 +10,12 @@ namespace {
 
 GLFWwindow *context_window = nullptr;
 
+// The code of the last error GLFW reported, 0 before any.
+int last_glfw_error = 0;
+
 // GLFW's own words are what tell a user why the context could not be made.
 void on_glfw_error(int error_code, const char *description) {
-    (void)error_code;
+    last_glfw_error = error_code;
     std::fprintf(stderr, "glload-info: GLFW: %s\n", description);
 }
 
@@ -43,9 +46,16 @@ bool open_context(Kind kind, int major, int minor, const std::string &descriptio
     set_context_hints(kind, major, minor);
     context_window = glfwCreateWindow(32, 32, "glload-info", nullptr, nullptr);
     if (!context_window) {
-        std::fprintf(stderr,
-                     "glload-info: cannot make the context asked for (%s) on this display\n",
-                     description.c_str());
+        // Without libEGL an OpenGL ES context cannot be made on any display.
+        if (kind == Kind::es && last_glfw_error == GLFW_API_UNAVAILABLE)
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s): EGL, through "
+                         "which it is made, cannot be loaded (libEGL.so.1, in Debian's libegl1)\n",
+                         description.c_str());
+        else
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s) on this display\n",
+                         description.c_str());
         glfwTerminate();
         return false;
     }

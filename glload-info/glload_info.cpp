@@ -64,9 +64,9 @@
 #include "json_quote.h"
 
 #ifndef _WIN32
-#include <fcntl.h>
+#include "standard_streams.h"
+
 #include <signal.h>
-#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -338,27 +338,12 @@ void print_json(const Report &report) {
 
 } // namespace
 
-#ifndef _WIN32
-// Started with stdout closed, the program would get descriptor 1 for its display connection and
-// write the report into it. A descriptor that refuses writes takes the place, so that writing
-// the report fails as it should.
-void occupy_closed_stdout() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
-        return;
-    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
-#endif
-
 int main(int argc, char **argv) {
 #ifndef _WIN32
     // A pipe that nobody reads fails the write, which says so, instead of ending the program.
     signal(SIGPIPE, SIG_IGN);
-    occupy_closed_stdout();
+    // Before anything opens a file: writing the report into a closed stdout must fail.
+    gridlet::reopen_closed_standard_streams();
 #endif
     const Request request = parse_request(argc, argv);
 
