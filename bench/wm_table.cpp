@@ -112,14 +112,9 @@ const char *yes_no(bool value) {
 
 int main(int argc, char **argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const WindowManager::Kind kinds[] = {
-        WindowManager::Kind::openbox, WindowManager::Kind::fluxbox,  WindowManager::Kind::jwm,
-        WindowManager::Kind::icewm,   WindowManager::Kind::twm,      WindowManager::Kind::blackbox,
-        WindowManager::Kind::xfwm4,   WindowManager::Kind::metacity,
-    };
     std::printf("%-9s %-3s %-5s %-7s %-10s %-8s %s\n", "manager", "-b", "cells", "visible",
                 "start-up", "CPU", "error lines");
-    for (const WindowManager::Kind kind : kinds) {
+    for (const WindowManager::Kind kind : WindowManager::kinds()) {
         for (const bool decorated : {false, true}) {
             std::vector<long> wall;
             std::vector<long> cpu;

@@ -18,10 +18,12 @@ using xlib::hex;
 std::vector<Window> XClient::client_windows() {
     check_connection();
     if (wm_check_window() != None) {
-        if (const auto listed = xlib::longs(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW))
+        // pekwm keeps the list empty, whatever it manages.
+        const auto listed = xlib::longs(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW);
+        if (listed && !listed->empty())
             return *listed;
     }
-    // No window manager: walk the whole tree.
+    // No window manager, or no list: walk the whole tree.
     std::vector<Window> result;
     std::vector<Window> pending = {root_};
     while (!pending.empty()) {
