@@ -320,10 +320,8 @@ void WindowManager::start() {
     process_ = std::make_unique<Process>(argv, options);
 
     // Managing: it redirects the root's children to itself, and its check window is up where it
-    // has one. Ready: it answers a request, which only its event loop does; those that leave
-    // requests about windows they do not manage unanswered take a window mapped for the purpose.
-    // What reaches it while it starts up can be dropped, so the request is made again until
-    // one is answered.
+    // has one. Ready: it answers a request, which only its event loop does. What reaches it while
+    // it starts up can be dropped, so the request is made again until one is answered.
     XClient client(display_);
     const Readiness readiness = recipe(kind_).readiness;
     const bool ready = poll_until(
@@ -337,8 +335,6 @@ void WindowManager::start() {
                 return client.wm_check_window() != no_window && client.try_wm_sync(500ms);
             case Readiness::configure:
                 return client.try_wm_sync(500ms);
-            case Readiness::probe_window:
-                return client.try_wm_takes_window(500ms);
             }
             return false;
         },

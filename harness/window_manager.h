@@ -79,9 +79,6 @@ class WindowManager {
         check_window,
         // It has no check window, and carries out a configure request.
         configure,
-        // It leaves configure requests about windows it does not manage alone: a window mapped
-        // for the purpose is taken, reparented or mapped, by it.
-        probe_window,
     };
 
     // Starts the window manager on display and waits until it manages the screen and answers

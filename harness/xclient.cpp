@@ -229,29 +229,6 @@ bool XClient::try_wm_sync(std::chrono::milliseconds timeout) {
     return answered;
 }
 
-bool XClient::try_wm_takes_window(std::chrono::milliseconds timeout) {
-    // Without a window manager the server would map it itself.
-    if (!redirected())
-        return false;
-    const ::Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 8, 8, 0, 0, 0);
-    XMapWindow(display_, probe);
-    const bool taken = poll_until(
-        [&] {
-            sync();
-            if (lost_)
-                return true;
-            const std::optional<xlib::Tree> tree = xlib::query_tree(display_, probe);
-            const std::optional<XWindowAttributes> seen = xlib::attributes(display_, probe);
-            return (tree && tree->parent != root_) || (seen && seen->map_state != IsUnmapped);
-        },
-        timeout);
-    if (lost_)
-        return false;
-    XDestroyWindow(display_, probe);
-    sync();
-    return taken;
-}
-
 void XClient::wm_sync(std::chrono::milliseconds timeout) {
     if (!redirected())
         throw std::runtime_error("wm_sync: no window manager runs on " + name_);

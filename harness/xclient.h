@@ -67,10 +67,6 @@ class XClient {
     void wm_sync(std::chrono::milliseconds timeout = default_timeout);
     // The same, false instead of throwing when no answer comes in time.
     bool try_wm_sync(std::chrono::milliseconds timeout);
-    // For a window manager that leaves requests about windows it does not manage unanswered:
-    // maps a window of its own and waits until the window manager has taken it, reparented it
-    // into a frame or mapped it, then destroys it. False when neither happens in time.
-    bool try_wm_takes_window(std::chrono::milliseconds timeout);
 
     // The client windows: the window manager's _NET_CLIENT_LIST when it lists any, otherwise
     // every viewable window in the tree that has a title.
