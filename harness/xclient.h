@@ -68,8 +68,8 @@ class XClient {
     // The same, false instead of throwing when no answer comes in time.
     bool try_wm_sync(std::chrono::milliseconds timeout);
 
-    // The client windows: the window manager's _NET_CLIENT_LIST when it lists any, otherwise
-    // every viewable window in the tree that has a title.
+    // The client windows: the window manager's _NET_CLIENT_LIST when it has one, then every
+    // other viewable window in the tree that has a title.
     std::vector<Window> client_windows();
     // _NET_WM_NAME, or else WM_NAME; "" for none.
     std::string title(Window window);

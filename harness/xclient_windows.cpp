@@ -17,14 +17,13 @@ using xlib::hex;
 
 std::vector<Window> XClient::client_windows() {
     check_connection();
-    if (wm_check_window() != None) {
-        // pekwm keeps the list empty, whatever it manages.
-        const auto listed = xlib::longs(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW);
-        if (listed && !listed->empty())
-            return *listed;
-    }
-    // No window manager, or no list: walk the whole tree.
     std::vector<Window> result;
+    if (wm_check_window() != None) {
+        if (const auto listed = xlib::longs(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW))
+            result = *listed;
+    }
+    // The tree too, after the list: some lists lag (pekwm adds each window only once the next
+    // one is managed), and without a window manager there is no list.
     std::vector<Window> pending = {root_};
     while (!pending.empty()) {
         const Window parent = pending.back();
@@ -34,7 +33,8 @@ std::vector<Window> XClient::client_windows() {
             continue;
         for (const Window child : tree->children) {
             pending.push_back(child);
-            if (child != sync_window_ && viewable(child) && !title(child).empty())
+            if (child != sync_window_ && viewable(child) && !title(child).empty() &&
+                std::find(result.begin(), result.end(), child) == result.end())
                 result.push_back(child);
         }
     }
