@@ -210,6 +210,11 @@ WindowManager::WindowManager(std::string display, Kind kind)
     case Kind::jwm:
         write_file(dir_.file("jwmrc"), jwm_config());
         break;
+    case Kind::notion:
+        // Its welcome message, a window shown on the first start, would take the screen.
+        std::filesystem::create_directory(dir_.file(".notion"));
+        write_file(dir_.file(".notion/.welcome_msg_displayed"), "");
+        break;
     default: // the stock configuration: HOME holds no file of the user's
         break;
     }

@@ -35,7 +35,8 @@ class WindowManager {
         metacity,
         // The rest of Debian's window managers, each with its stock configuration. Tiling: i3,
         // xmonad, herbstluftwm, bspwm, spectrwm, dwm, awesome (which tiles new windows or
-        // places them so that they do not overlap), notion, ratpoison, stumpwm.
+        // places them so that they do not overlap), notion (without its first start's welcome
+        // message, which would take the screen), ratpoison, stumpwm.
         i3,
         xmonad,
         herbstluftwm,

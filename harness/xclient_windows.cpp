@@ -17,13 +17,16 @@ using xlib::hex;
 
 std::vector<Window> XClient::client_windows() {
     check_connection();
-    std::vector<Window> result;
     if (wm_check_window() != None) {
         if (const auto listed = xlib::longs(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW))
-            result = *listed;
+            return *listed;
     }
-    // The tree too, after the list: some lists lag (pekwm adds each window only once the next
-    // one is managed), and without a window manager there is no list.
+    // No window manager: walk the whole tree.
+    return titled_windows();
+}
+
+std::vector<Window> XClient::titled_windows() {
+    std::vector<Window> result;
     std::vector<Window> pending = {root_};
     while (!pending.empty()) {
         const Window parent = pending.back();
@@ -33,10 +36,19 @@ std::vector<Window> XClient::client_windows() {
             continue;
         for (const Window child : tree->children) {
             pending.push_back(child);
-            if (child != sync_window_ && viewable(child) && !title(child).empty() &&
-                std::find(result.begin(), result.end(), child) == result.end())
+            if (child != sync_window_ && viewable(child) && !title(child).empty())
                 result.push_back(child);
         }
+    }
+    return result;
+}
+
+std::vector<Window> XClient::windows_to_search() {
+    std::vector<Window> result = client_windows();
+    // Some lists lag: pekwm adds each window only once the next one is managed.
+    for (const Window window : titled_windows()) {
+        if (std::find(result.begin(), result.end(), window) == result.end())
+            result.push_back(window);
     }
     return result;
 }
@@ -63,7 +75,7 @@ bool XClient::viewable(Window window) {
 }
 
 std::optional<Window> XClient::find_window(const std::string &wanted) {
-    for (Window window : client_windows()) {
+    for (Window window : windows_to_search()) {
         if (title(window) == wanted && viewable(window))
             return window;
     }
@@ -79,7 +91,7 @@ std::map<std::string, Window> XClient::wait_for_windows(const std::vector<std::s
             if (lost_)
                 return true;
             found.clear();
-            for (Window window : client_windows()) {
+            for (Window window : windows_to_search()) {
                 const std::string name = title(window);
                 if (std::find(titles.begin(), titles.end(), name) != titles.end() &&
                     !found.count(name) && viewable(window))
