@@ -14,7 +14,9 @@
 // shadow covers it, and it is on the screen. Where the manager never shows all four windows at
 // once (tabs, one window at a time) neither holds, and start-up, which the grid's being shown
 // and answering marks, is not measured. The error lines are the program's, each with the
-// window's title taken out, and how many of them one run writes.
+// window's title taken out, and how many of them one run writes: each form is numbered, and
+// listed under the table. Where the windows are not in their cells, stderr says where they are,
+// for one run.
 
 #include "grid_run.h"
 #include "process.h"
@@ -32,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,7 @@ struct Outcome {
     bool visible = false;
     bool all_shown = true;             // false where the manager shows one window at a time
     std::map<std::string, int> errors; // each line's form, and how often one run wrote it
+    std::string placement;             // where the windows are, when not in their cells
     std::string failure;               // why the run did not come to its loop, if it did not
 };
 
@@ -146,11 +150,17 @@ Outcome run_once(WindowManager::Kind kind, bool decorated) {
         windows = wait_until_in_loop(client, true, *gridlet, cost);
         outcome.wall_ms = cost.wall_ms;
         outcome.cells = true;
+        std::ostringstream placement;
         for (int i = 0; i < 4; ++i) {
             const Window window = windows.at(grid[i].title);
-            outcome.cells = outcome.cells &&
-                            client.content_rect(window) == grid_cell(i, frame_of(client, window));
+            const FrameExtents frame = frame_of(client, window);
+            const Rect content = client.content_rect(window);
+            outcome.cells = outcome.cells && content == grid_cell(i, frame);
+            placement << " " << grid[i].title << " " << content << " in cell "
+                      << grid_cell(i, frame) << ", frame " << frame << ";";
         }
+        if (!outcome.cells)
+            outcome.placement = placement.str();
         try {
             outcome.visible = colour_mismatches(client, windows).empty();
         } catch (const std::runtime_error &) {
@@ -176,7 +186,17 @@ const char *yes_no(bool value) {
     return value ? "yes" : "no";
 }
 
-// "4 × Error: ...", or "2 to 4 × ..." where the runs differ, or "in 1 of 3 runs: ...".
+// The line forms met so far, numbered from 1 in the order met, for the list under the table.
+std::vector<std::string> forms_met;
+
+std::string form_number(const std::string &form) {
+    auto at = std::find(forms_met.begin(), forms_met.end(), form);
+    if (at == forms_met.end())
+        at = forms_met.insert(at, form);
+    return "(" + std::to_string(at - forms_met.begin() + 1) + ")";
+}
+
+// "4 × (1)", or "2 to 4 × (1)" where the runs differ, or "in 1 of 3 runs: 4 × (2)".
 std::string error_summary(const std::vector<Outcome> &outcomes) {
     std::set<std::string> forms;
     for (const Outcome &o : outcomes) {
@@ -198,7 +218,7 @@ std::string error_summary(const std::vector<Outcome> &outcomes) {
         std::string count = std::to_string(most);
         if (least > 0 && least != most)
             count = std::to_string(least) + " to " + count;
-        std::string part = count + " × " + form;
+        std::string part = count + " × " + form_number(form);
         if (runs_with < static_cast<int>(outcomes.size()))
             part = "in " + std::to_string(runs_with) + " of " + std::to_string(outcomes.size()) +
                    " runs: " + part;
@@ -247,6 +267,14 @@ int main(int argc, char **argv) {
                 visible = visible && outcomes.back().visible;
                 all_shown = all_shown && outcomes.back().all_shown;
             }
+            // Where the windows went, for the notes under the table.
+            for (const Outcome &o : outcomes) {
+                if (!o.placement.empty()) {
+                    std::fprintf(stderr, "%s %s:%s\n", WindowManager::name(kind),
+                                 decorated ? "-b" : "plain", o.placement.c_str());
+                    break;
+                }
+            }
             const char *name = WindowManager::name(kind);
             const char *switches = decorated ? "`-b`" : "";
             if (!failure.empty()) {
@@ -264,5 +292,8 @@ int main(int argc, char **argv) {
             std::fflush(stdout);
         }
     }
+    std::printf("\n");
+    for (std::size_t i = 0; i < forms_met.size(); ++i)
+        std::printf("(%zu) %s\n", i + 1, forms_met[i].c_str());
     return 0;
 }
