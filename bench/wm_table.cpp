@@ -14,9 +14,9 @@
 // shadow covers it, and it is on the screen. Where the manager never shows all four windows at
 // once (tabs, one window at a time) neither holds, and start-up, which the grid's being shown
 // and answering marks, is not measured. The error lines are the program's, each with the
-// window's title taken out, and how many of them one run writes: each form is numbered, and
-// listed under the table. Where the windows are not in their cells, stderr says where they are,
-// for one run.
+// windows' titles and positions taken out, and how many of them one run writes: each form is
+// numbered, and listed under the table. Where the windows are not in their cells, stderr says
+// where they are, for one run.
 
 #include "grid_run.h"
 #include "process.h"
@@ -33,6 +33,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,15 +53,18 @@ struct Outcome {
     std::string failure;               // why the run did not come to its loop, if it did not
 };
 
-// The line's form, the same for each window: its title becomes "<window>".
+// The line's form, the same for each window and wherever it went: every window's title becomes
+// "<window>", a position (x, y), and a window id 0x....
 std::string line_form(std::string line) {
     for (const GridWindow &w : grid) {
         const std::string quoted = std::string("\"") + w.title + "\"";
-        const std::size_t at = line.find(quoted);
-        if (at != std::string::npos)
+        for (std::size_t at = line.find(quoted); at != std::string::npos;
+             at = line.find(quoted, at))
             line.replace(at, quoted.size(), "\"<window>\"");
     }
-    return line;
+    static const std::regex position("\\(-?[0-9]+, -?[0-9]+\\)");
+    static const std::regex id("0x[0-9a-fA-F]+");
+    return std::regex_replace(std::regex_replace(line, position, "(x, y)"), id, "0x...");
 }
 
 // The window's frame as the window manager reports it, or else as the window tree shows it.
