@@ -62,6 +62,8 @@ class WindowManager {
         enlightenment,
         // Its check window does not name itself, so it counts as having none.
         lwm,
+        // No EWMH either. 9wm frames every window and puts each new one where the pointer is;
+        // windowlab frames every window, a title bar above its content.
         nine_wm,
         windowlab,
         wm2,
@@ -94,7 +96,8 @@ class WindowManager {
     // "openbox", "fluxbox", "jwm", "twm", "9wm", "matchbox", ...
     static const char *name(Kind kind);
     static Readiness readiness(Kind kind);
-    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm does not.
+    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm, windowlab, 9wm, lwm and
+    // others do not.
     static bool has_check_window(Kind kind);
     pid_t pid() const;
     bool running() const;
