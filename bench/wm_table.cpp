@@ -54,7 +54,7 @@ struct Outcome {
 };
 
 // The line's form, the same for each window and wherever it went: every window's title becomes
-// "<window>", a position (x, y), and a window id 0x....
+// "<window>", the neighbours it covers <neighbours>, a position (x, y), and a window id 0x....
 std::string line_form(std::string line) {
     for (const GridWindow &w : grid) {
         const std::string quoted = std::string("\"") + w.title + "\"";
@@ -64,6 +64,9 @@ std::string line_form(std::string line) {
     }
     static const std::regex position("\\(-?[0-9]+, -?[0-9]+\\)");
     static const std::regex id("0x[0-9a-fA-F]+");
+    static const std::regex neighbours(
+        "over part of \"<window>\"(, \"<window>\")*( and \"<window>\")?");
+    line = std::regex_replace(line, neighbours, "over part of <neighbours>");
     return std::regex_replace(std::regex_replace(line, position, "(x, y)"), id, "0x...");
 }
 
