@@ -28,7 +28,8 @@
 #
 # Whoever includes this file first sets two global properties: GLLOAD_GENERATOR, the path of
 # gen_glload.py, and GLLOAD_CORE, the folder of the loader's core (its manifest files.txt, the
-# core's sources and the templates), in the source tree as in an installed package. The EGL
+# core's sources and the templates): glload/core in the source tree, core/ beside this file in
+# an installed package. The core's sources are compiled from there into each loader. The EGL
 # registry is in registry/ beside the generator's folder.
 include_guard(GLOBAL)
 
@@ -42,54 +43,64 @@ set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
     "The Khronos EGL registry (egl.xml) that glload_add_loader generates EGL loaders from; empty: glload's own copy")
 
 # Reads the manifest <core>/files.txt, the one list of the loader's files, into lists of paths
-# relative to <core>, set in the caller's scope:
-#   <prefix>_COPIED     the core's files, which every selection's folder holds a copy of
-#   <prefix>_TEMPLATES  the templates of the generated files, a checked loader's too
-#   <prefix>_MADE       the files the templates make, in a selection's folder
-#   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
-#                       Windows-only ones on Windows alone
-#   <prefix>_HEADERS    the public headers among the made files
+# set in the caller's scope:
+#   <prefix>_CORE          the core's files, relative to <core>
+#   <prefix>_CORE_SOURCES  what a build compiles of them: the .cpp files, the Windows-only ones
+#                          on Windows alone
+#   <prefix>_TEMPLATES     the templates of the generated files, a checked loader's too, relative
+#                          to <core>
+#   <prefix>_MADE          the files the templates make, relative to a selection's folder
+#   <prefix>_SOURCES       what a build compiles of those: their .cpp files
+#   <prefix>_HEADERS       the public headers among the made files
 #   <prefix>_CHECKED_MADE, <prefix>_CHECKED_SOURCES   what a checked loader has besides
-# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
+# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx"). It
+# takes the lines the generator takes and refuses the others, as the generator does.
 function(_glload_core_files core prefix)
     set(section "")
     if(ARGC GREATER 2) # ARGV2 past the arguments given would be the caller's
         set(section "${ARGV2}")
     endif()
-    file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
+    file(STRINGS ${core}/files.txt lines)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
-    set(kinds COPIED TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES)
+    set(kinds CORE CORE_SOURCES TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES)
     foreach(kind IN LISTS kinds)
         set(${kind} "")
     endforeach()
     set(current "")
     foreach(line IN LISTS lines)
-        if(line MATCHES "^\\[([a-z]+)\\]")
+        if(line STREQUAL "" OR line MATCHES "^#")
+            continue()
+        elseif(line MATCHES "^\\[([a-z]+)\\]$")
             set(current ${CMAKE_MATCH_1})
             continue()
+        elseif(NOT line MATCHES "^((core|windows) +[^ ]+|(template|checked) +[^ ]+ +[^ ]+) *$")
+            message(FATAL_ERROR "${core}/files.txt: expected core, windows, template or checked "
+                "and its paths, or [section], got '${line}'")
         elseif(NOT current STREQUAL section)
             continue()
         endif()
-        string(REGEX MATCHALL "[^ \t]+" fields "${line}")
+        string(REGEX MATCHALL "[^ ]+" fields "${line}")
         list(GET fields 0 kind)
         list(GET fields 1 path)
+        if(kind MATCHES "^(core|windows)$")
+            list(APPEND CORE ${path})
+            if(path MATCHES "\\.cpp$" AND (WIN32 OR kind STREQUAL "core"))
+                list(APPEND CORE_SOURCES ${path})
+            endif()
+            continue()
+        endif()
         set(made MADE)
         set(compiled SOURCES)
         if(kind STREQUAL "checked")
             set(made CHECKED_MADE)
             set(compiled CHECKED_SOURCES)
         endif()
-        if(kind MATCHES "^(template|checked)$")
-            list(APPEND TEMPLATES ${path})
-            list(GET fields 2 path)
-            list(APPEND ${made} ${path})
-            if(path MATCHES "^include/")
-                list(APPEND HEADERS ${path})
-            endif()
-        else()
-            list(APPEND COPIED ${path})
-        endif()
-        if(path MATCHES "\\.cpp$" AND (WIN32 OR NOT kind STREQUAL "windows"))
+        list(APPEND TEMPLATES ${path})
+        list(GET fields 2 path)
+        list(APPEND ${made} ${path})
+        if(path MATCHES "^include/")
+            list(APPEND HEADERS ${path})
+        elseif(path MATCHES "\\.cpp$")
             list(APPEND ${compiled} ${path})
         endif()
     endforeach()
@@ -163,8 +174,9 @@ function(glload_add_loader target)
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
     # The generator uses the standard library alone: -S spares it the site packages' start-up.
+    # The core's sources are compiled from the core's folder, not copied beside the made files.
     set(command ${Python3_EXECUTABLE} -S ${generator} --api ${arg_API} --version ${arg_VERSION}
-        --registry ${registry} --core ${core} --out ${out})
+        --registry ${registry} --core ${core} --no-core-copy --out ${out})
     set(what "${arg_API} ${arg_VERSION}")
     if(DEFINED arg_PROFILE)
         list(APPEND command --profile ${arg_PROFILE})
@@ -193,9 +205,9 @@ function(glload_add_loader target)
     _glload_core_files(${core} files ${section})
     cmake_path(GET generator PARENT_PATH generator_dir)
     file(GLOB generator_modules ${generator_dir}/*.py)
-    set(inputs ${files_COPIED} ${files_TEMPLATES})
-    list(TRANSFORM inputs PREPEND ${core}/)
-    set(outputs ${files_COPIED} ${files_MADE})
+    set(templates ${files_TEMPLATES})
+    list(TRANSFORM templates PREPEND ${core}/)
+    set(outputs ${files_MADE})
     set(sources ${files_SOURCES})
     if(arg_CHECKED)
         list(APPEND outputs ${files_CHECKED_MADE})
@@ -203,16 +215,20 @@ function(glload_add_loader target)
     endif()
     list(TRANSFORM outputs PREPEND ${out}/)
     list(TRANSFORM sources PREPEND ${out}/)
+    set(core_sources ${files_CORE_SOURCES})
+    list(TRANSFORM core_sources PREPEND ${core}/)
     set(headers ${outputs})
     list(FILTER headers INCLUDE REGEX "\\.h$")
     add_custom_command(OUTPUT ${outputs}
         COMMAND ${command}
-        DEPENDS ${generator_modules} ${core}/files.txt ${inputs} ${registry}
+        DEPENDS ${generator_modules} ${core}/files.txt ${templates} ${registry}
         COMMENT "Generating the glload loader ${target}: ${what}"
         VERBATIM)
 
-    add_library(${target} STATIC ${sources} ${headers})
+    add_library(${target} STATIC ${core_sources} ${sources} ${headers})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${out}/include>)
+    # The core's internal headers, for the core's sources and the generated ones alike.
+    target_include_directories(${target} PRIVATE ${core})
     target_compile_features(${target} PRIVATE cxx_std_17)
     if(section)
         target_link_libraries(${target} PUBLIC ${arg_GL})

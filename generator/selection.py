@@ -102,7 +102,7 @@ def compute(reg, api, version, profile, extensions, additions):
     if extensions:
         args += " --extensions " + ",".join(extensions)
     args += "".join(f" --add {group}:{command}" for group, command in additions)
-    sel = Selection(api, profile, [], summary, "made by gen_glload.py " + args, removed)
+    sel = Selection(api, profile, [], summary, "gen_glload.py " + args, removed)
     sel.groups = [Group(n, api) for n in numbers] + [Group(e, api) for e in extensions]
     for g in sel.groups:
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))

@@ -24,7 +24,7 @@ GENERATOR = None
 REGISTRY = "/usr/share/khronos-api/gl.xml"
 GLX_REGISTRY = "/usr/share/khronos-api/glx.xml"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CORE = os.path.join(ROOT, "glload")
+CORE = os.path.join(ROOT, "glload", "core")
 
 
 def run(*args):
@@ -161,7 +161,8 @@ class BadSelections(unittest.TestCase):
              "group GL_KHR_debug loads glGetPointerv already"),
             ("addition without its group", gl45 + ["--add", "glGetPointerv"],
              "takes GROUP:COMMAND"),
-            ("no core", ["--api", "gl", "--version", "4.5"], "--core is needed"),
+            ("core that is a file", gl45 + ["--core", self.a_file],
+             "cannot read " + os.path.join(self.a_file, "files.txt")),
             ("core without its manifest", gl45 + ["--core", self.work],
              "cannot read " + os.path.join(self.work, "files.txt")),
             ("template with a list the generator lacks", gl45 + ["--core", self.cores["unknown"]],
@@ -494,7 +495,7 @@ class ComputedSelections(unittest.TestCase):
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
                             "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
-        with open(os.path.join(ROOT, "glload", "gl_introspect.cpp"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "glload", "generated", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
         # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
         # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.

@@ -4,5 +4,5 @@
 set(run_example sh ${CMAKE_CURRENT_LIST_DIR}/run_example.sh)
 set(cleared "cleared to (63|64|65) (127|128|129) (190|191|192) 255")
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-set(check_types ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_slot_types.py
+set(check_types ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/headers/check_slot_types.py
     --cxx ${CMAKE_CXX_COMPILER} --nm ${CMAKE_NM})

@@ -1,6 +1,10 @@
+/* Generated from gl.xml by gen_glload.py --api gl --version 3.3 --profile compatibility --extensions GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug --add GL_ARB_multisample:glSampleCoverage --add GL_ARB_robustness:glReadnPixels; do not edit. */
 /* clang-format off */
 /*
- * @notes@
+ * Selection: OpenGL 3.3 compatibility profile with GL_ARB_multisample, GL_ARB_robustness, GL_KHR_debug,
+ *   from templates/gl_introspect.h.in.
+ * Registry: gl.xml with SHA-256 8a94d21200a2ebc8aae39db0fd445c8ecfff4a424d8fb8cddf37ce770f81defc.
+ * glload is under the zlib licence (LICENSE). Declarations and values derived from gl.xml: Copyright 2013-2020 The Khronos Group Inc. SPDX-License-Identifier: Apache-2.0.
  */
 /*
  * glload's command table, for tools and tests: the groups of the selection in load order with
@@ -29,8 +33,8 @@ typedef struct GlGroup {
     const uint16_t *commands;
 } GlGroup;
 
-#define GLLOAD_GROUP_COUNT @group_count@
-#define GLLOAD_COMMAND_COUNT @command_count@
+#define GLLOAD_GROUP_COUNT 15
+#define GLLOAD_COMMAND_COUNT 756
 
 /* Their names in glload 0.1, inside the registry's GL_, kept for code written against it. */
 #define GL_LOADER_GROUP_COUNT GLLOAD_GROUP_COUNT

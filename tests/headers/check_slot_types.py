@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
-"""Checks that every slot of a window-system selection has the type of its command's prototype in
-the system's own headers: Khronos's GL/glxext.h, EGL/eglext.h or GL/wglext.h as the distribution
-(or mingw-w64) ships them, with the headers they need.
+"""Checks that every slot of a selection has the type of its command's prototype in the
+system's own headers: Khronos's GL/glext.h, GLES2/gl2ext.h, GL/glxext.h, EGL/eglext.h or
+GL/wglext.h as the distribution (or mingw-w64) ships them, with the headers they need.
 
-    check_slot_types.py --cxx CXX --nm NM --api glx|egl|wgl --include DIR [--include DIR]
+    check_slot_types.py --cxx CXX --nm NM --api gl|glx|egl|wgl --include DIR [--include DIR]
                         [--prologue TEXT] --witness HEADER [--witness ...]
 
-The two sides cannot meet in one translation unit, so each is compiled on its own into an object
-with one function a command whose parameter has the command's type: the slot's type on glload's
-side, decltype of the prototype on the other. The C++ names of those functions encode the
-canonical types (every typedef resolved), so the two objects' symbol lists must agree. Nothing
-is run, so a cross compiler serves as well. Every command of the selection must have a prototype
-(or, as wglUseFontBitmaps in <windows.h>, a macro standing for one) among the witnesses, and
-the pointer type PFN<COMMAND>PROC of <glload/API.h>, the same as the witnesses' where they name
-one.
+DIR is a selection's include directory (DIR/glload/gl_loader.h, DIR/glload/glx_loader.h, ...);
+a window-system API's needs its OpenGL selection's too. The two sides cannot meet in one
+translation unit, so each is compiled on its own into an object with one function a command
+whose parameter has the command's type: the slot's type on glload's side, decltype of the
+prototype on the other. The C++ names of those functions encode the canonical types (every
+typedef resolved, so a GLenum that is not an unsigned int or a GLsizeiptr of the wrong width
+shows), so the two objects' symbol lists must agree. Nothing is run, so a cross compiler serves
+as well. Every command of the selection must have a prototype (or, as wglUseFontBitmaps in
+<windows.h>, a macro standing for one) among the witnesses, and the pointer type
+PFN<COMMAND>PROC of <glload/API.h> must be its slot's type, and the same as the witnesses' where
+they name one.
 """
 
 import argparse
@@ -119,6 +122,8 @@ def main():
 
     wrong = [f"{c}: slot {ours.get(c)}, prototype {theirs.get(c)}" for c in covered
              if ours.get(c) is None or ours.get(c) != theirs.get(c)]
+    wrong += [f"{pointer_type(c)}: {ours_pointers.get(c)}, its slot's {ours.get(c)}" for c in covered
+              if ours_pointers.get(c) != ours.get(c)]
     wrong += [f"{pointer_type(c)}: glload's {ours_pointers.get(c)}, the system's "
               f"{theirs_pointers.get(c)}" for c in pointers
               if ours_pointers.get(c) is None or ours_pointers.get(c) != theirs_pointers.get(c)]
