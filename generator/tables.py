@@ -5,7 +5,7 @@ template's code reads them back; the two must agree."""
 from registry import GenError
 
 NAME_START = "gl"  # the name a group's first name is compressed against
-LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits
+LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits: at most 65535 of each
 
 
 def shared_prefix(a, b):
@@ -73,7 +73,8 @@ def slot_table(sel):
     extensions = [g.name for g in sel.groups if g.is_extension]
     if len(queries) > LIMIT:
         raise GenError(f"{len(queries)} queries are more than one selection can make")
-    if len(extensions) > LIMIT - 1:
+    # An extension's entry in the hash table is 1 + its number: 65535 of them still fit.
+    if len(extensions) > LIMIT:
         raise GenError(f"{len(extensions)} extensions are more than one selection can detect")
     if not queries:
         raise GenError("the selection loads no command")

@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -640,6 +641,93 @@ class ComputedSelections(unittest.TestCase):
                 self.assertIn(f"Registry: gl.xml with SHA-256 {sha256_of(copy)}.", f.read())
 
 
+class OwnCore(unittest.TestCase):
+    """Without --core, the generator takes the core that comes with it, in the source tree and in
+    an installed package alike."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="gen_glload_test.")
+        self.addCleanup(shutil.rmtree, self.work)
+
+    def test_the_tree_and_the_installed_layout_find_their_core(self):
+        selection = ["--api", "gl", "--version", "3.3", "--registry", REGISTRY]
+        given = os.path.join(self.work, "given")
+        self.assertEqual(run(*selection, "--core", CORE, "--out", given).returncode, 0)
+        # lib/cmake/glload/ of an installed package: generator/ and core/ side by side.
+        package = os.path.join(self.work, "lib", "cmake", "glload")
+        shutil.copytree(os.path.dirname(GENERATOR), os.path.join(package, "generator"),
+                        ignore=shutil.ignore_patterns("__pycache__"))
+        shutil.copytree(CORE, os.path.join(package, "core"))
+        installed = os.path.join(package, "generator", os.path.basename(GENERATOR))
+        for what, generator in [("tree", GENERATOR), ("installed", installed)]:
+            with self.subTest(what):
+                out = os.path.join(self.work, what)
+                done = subprocess.run([sys.executable, generator, *selection, "--out", out],
+                                      capture_output=True, text=True)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(registry_fixtures.tree(out), registry_fixtures.tree(given))
+
+    def test_no_core_copy_writes_the_made_files_alone(self):
+        out = os.path.join(self.work, "out")
+        done = run("--api", "gl", "--version", "2.1", "--registry", REGISTRY, "--no-core-copy",
+                   "--out", out)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        core = output.Core(CORE)
+        written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
+        self.assertEqual(written, {made for _, made in core.templates})
+
+    def test_every_made_file_says_on_its_first_line_what_made_it(self):
+        generated = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug")
+        for made in registry_fixtures.tree(generated.dir):
+            if made.endswith((".h", ".cpp")) and not os.path.isdir(os.path.join(generated.dir, made)):
+                with self.subTest(made):
+                    first = generated.read(made).split("\n", 1)[0]
+                    if made in output.Core(CORE).copied:
+                        self.assertNotIn("Generated", first)
+                        continue
+                    self.assertRegex(first, r"^(//|/\*) Generated from gl\.xml by gen_glload\.py "
+                                            r"--api gl --version 2\.1 .*--extensions GL_KHR_debug; "
+                                            r"do not edit\.( \*/)?$")
+
+
+class Tables(unittest.TestCase):
+    """The slot table's limits: 65535 queries and extensions, and names of 255 bytes, are what
+    the tables hold; one more is refused."""
+
+    @staticmethod
+    def selection(queries=1, extensions=0, longest=8):
+        def group(name, commands, extension):
+            return types.SimpleNamespace(name=name, commands=commands, is_extension=extension,
+                                         flag="gl_has_" + name)
+        commands = ["gl" + "x" * (longest - 2)] + [f"glQuery{i}" for i in range(queries - 1)]
+        return types.SimpleNamespace(groups=[group("1.0", commands, False)] + [
+            group(f"GL_X_{i}", [], True) for i in range(extensions)])
+
+    def test_at_the_bound_the_tables_hold_and_past_it_they_are_refused(self):
+        cases = [
+            ("65535 extensions", dict(extensions=65535), None),
+            ("65536 extensions", dict(extensions=65536), "65536 extensions are more than"),
+            ("65535 queries", dict(queries=65535), None),
+            ("65536 queries", dict(queries=65536), "65536 queries are more than"),
+            ("a name of 255 bytes", dict(longest=255), None),
+            ("a name of 256 bytes", dict(longest=256), "of 256 bytes is longer than glload takes"),
+        ]
+        for what, size, refusal in cases:
+            with self.subTest(what):
+                sel = self.selection(**size)
+                if refusal:
+                    with self.assertRaises(GenError) as raised:
+                        tables.slot_table(sel)
+                    self.assertIn(refusal, str(raised.exception))
+                    continue
+                made = tables.slot_table(sel)
+                entries = [int(v) for line in made["extension_table"] for v in line.split(",") if v.strip()]
+                count = size.get("extensions", 0)
+                # Every extension has its entry, in a table at most half full.
+                self.assertEqual(sorted(e for e in entries if e), list(range(1, count + 1)))
+                self.assertGreaterEqual(len(entries), 2 * count)
+
+
 class Lookups(unittest.TestCase):
     """--which and --scan: what brings a name, and what a program's sources need."""
 
@@ -778,6 +866,10 @@ class Lookups(unittest.TestCase):
 
 if __name__ == "__main__":
     GENERATOR = sys.argv.pop(1)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(GENERATOR)))
+    import output
+    import tables
+    from registry import GenError
     if len(sys.argv) > 1:
         REGISTRY = sys.argv.pop(1)
     unittest.main(verbosity=2)
