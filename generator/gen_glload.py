@@ -68,7 +68,7 @@ gc.disable()
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
-from apis import APIS  # noqa: E402
+from apis import APIS, PROFILE_NAMES  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
 # The lookups' modules (providers, scan) are imported when a lookup asks for them: a selection,
@@ -152,7 +152,7 @@ def parse_args(argv):
                     help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
-    ap.add_argument("--profile", choices=["core", "compatibility"],
+    ap.add_argument("--profile", choices=PROFILE_NAMES,
                     help="OpenGL only: core leaves out what the core profile removes; default "
                          "compatibility")
     ap.add_argument("--extensions", default="", metavar="GL_A,GL_B",
