@@ -1,7 +1,7 @@
 // The loader core: the bootstrap, version and extension detection, and the order of a load.
 // It is the same for every selection: which groups exist, their flags, their loaders and the
 // lookup of extension names come from the selection it is built with (gl_selection.h), defined
-// by the generated slot table.
+// by the generated slot table, and it walks them with the steps every API's core shares.
 
 #include <glload/gl_loader.h>
 #include "gl_selection.h"
@@ -22,6 +22,9 @@ namespace {
 using glload::heap;
 using glload::selection;
 
+constexpr glload::SlotTable table = {selection, glload::group_flag, glload::load_group,
+                                     glload::find_extension};
+
 // The core's own constants, so that it needs no enum value of the selection's.
 constexpr GLenum version_text = 0x1F02;    // GL_VERSION
 constexpr GLenum extension_names = 0x1F03; // GL_EXTENSIONS
@@ -40,34 +43,6 @@ glload::GetStringi get_string_i() {
 
 bool lists_extensions_by_index(int packed_version) {
     return packed_version >= 30000;
-}
-
-// gl_load hands its one-argument query through the user pointer.
-GlProc GLLOAD_CALL gl_call_user_query(const char *name, void *user) {
-    return (*static_cast<const GlProcQuery *>(user))(name);
-}
-
-// major * 10000 + minor, wrapping as 32-bit arithmetic does instead of overflowing.
-int pack_version(int major, int minor) {
-    const uint32_t packed = static_cast<uint32_t>(major) * 10000u + static_cast<uint32_t>(minor);
-    return static_cast<int32_t>(packed);
-}
-
-int *extension_flag(int extension) {
-    return glload::group_flag(selection.version_count + extension);
-}
-
-// Every extension flag 0, then 1 for each of the context's names that is an extension of the
-// selection: a flag is 1 exactly when some name equals the extension's, byte for byte. One
-// lookup a name keeps this near the cost of asking for the names, whatever the selection's size.
-void clear_extension_flags() {
-    for (int e = 0; e < selection.extension_count; ++e)
-        *extension_flag(e) = 0;
-}
-void mark_extension(const char *name, size_t length) {
-    const int extension = glload::find_extension(name, length);
-    if (extension >= 0)
-        *extension_flag(extension) = 1;
 }
 
 // Asks for the extensions one by one and looks each up in the selection. The names are copied as
@@ -93,7 +68,7 @@ int detect_extensions_indexed(void) {
 
     // From here on detection succeeds, so the flags may be written: each copy is looked up as it
     // is made, while its length is at hand.
-    clear_extension_flags();
+    glload::clear_extension_flags(table);
     for (GLuint i = 0; i < count; ++i) {
         const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
@@ -103,7 +78,7 @@ int detect_extensions_indexed(void) {
         names[i] = static_cast<char *>(heap.allocate(length + 1));
         if (names[i]) {
             memcpy(names[i], name, length + 1);
-            mark_extension(names[i], length);
+            glload::mark_extension(table, names[i], length);
         }
     }
 
@@ -113,20 +88,13 @@ int detect_extensions_indexed(void) {
     return 1;
 }
 
-// Reads the single extension string of a pre-3.0 context: its words are what blanks separate,
-// and only blanks (a name beside a tab or a line break is part of a longer word).
+// Reads the single extension string of a pre-3.0 context.
 int detect_extensions_string(void) {
     if (!gl_slot_glGetString)
         return 0;
     const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(extension_names));
-    clear_extension_flags();
-    for (const char *word = list; word && *word;) {
-        const char *end = strchr(word, ' ');
-        const size_t length = end ? static_cast<size_t>(end - word) : strlen(word);
-        if (length > 0)
-            mark_extension(word, length);
-        word += end ? length + 1 : length;
-    }
+    glload::clear_extension_flags(table);
+    glload::mark_extension_words(table, list);
     return 1;
 }
 
@@ -148,16 +116,11 @@ int GLLOAD_CALL gl_detect_version(void) {
         }
     }
     // A text that does not start with "M.m" leaves what it lacks at 0, so it reads as 0.0.
-    int major = 0;
-    int minor = 0;
-    sscanf(text, "%d.%d", &major, &minor);
-
-    for (int g = 0; g < selection.version_count; ++g) {
-        const glload::Version &group = selection.versions[g];
-        *glload::group_flag(g) =
-            major > group.major || (major == group.major && minor >= group.minor);
-    }
-    return pack_version(major, minor);
+    int major;
+    int minor;
+    glload::read_version(text, major, minor);
+    glload::set_version_flags(table, major, minor);
+    return glload::pack_version(major, minor);
 }
 
 int GLLOAD_CALL gl_detect_extensions(int packed_version) {
@@ -175,22 +138,20 @@ int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
         return 0;
 
     const int version = gl_detect_version();
-    for (int g = 0; g < selection.version_count; ++g)
-        glload::load_group(g, query, user);
+    glload::load_version_groups(table, query, user);
     if (!selection.get_string_i && lists_extensions_by_index(version))
         own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
 
     if (!gl_detect_extensions(version))
         return 0;
-    for (int e = 0; e < selection.extension_count; ++e)
-        glload::load_group(selection.version_count + e, query, user);
+    glload::load_extension_groups(table, query, user);
     return version;
 }
 
 int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
         return gl_load_user(nullptr, nullptr);
-    return gl_load_user(gl_call_user_query, &query);
+    return gl_load_user(glload::call_proc_query, &query);
 }
 
 } // extern "C"

@@ -1,18 +1,20 @@
-// What the loader cores know of the selection they are built with, defined by the generated slot
-// tables; none of it is part of the library's interface.
+// What the loader cores know of the selection they are built with, and the steps of a load that
+// every API's core shares; none of it is part of the library's interface.
 //
-// OpenGL's and OpenGL ES's core walks tables: how many version groups there are and their
-// versions, how many extension groups follow them, where a group's flag is, how to run a group,
-// and which extension group a name belongs to. Groups are numbered in load order, the version
-// groups first. The window-system APIs' cores (window_system.h) walk lists of groups instead,
-// each with its flag and its loader.
+// Every API's selection has the same form, defined by its generated slot table (made from
+// templates/gl_slots.cpp.in): each group's names, front-coded, the slots its queries fill, its
+// flag, and a hash table of the extensions' names. Groups are numbered in load order, the version
+// groups first. OpenGL's and OpenGL ES's tables are in namespace glload, each window-system API's
+// in one of its own (glload::glx, ...). A core reads its API's version and lists its extensions
+// in the API's own way, and does the rest with the steps below.
 #pragma once
 
 #include <glload/gl_loader.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace glload {
 
@@ -27,50 +29,107 @@ struct Selection {
     int version_count;        // groups 0 to version_count - 1
     int extension_count;      // the groups after them, in detection order
     const Version *versions;  // of each version group
-    GetStringi *get_string_i; // null where the selection has no slot for glGetStringi
+    GetStringi *get_string_i; // null where the selection has no slot for glGetStringi (or is not
+                              // OpenGL's)
 };
 
-extern const Selection selection;
+// What a slot table defines, in its API's namespace: the selection; the flag of group g; what
+// the group loader of group g does (nothing while its flag is 0, else every query of the group in
+// order, each answer stored in its slot unchecked); and the extension group (counted from 0, the
+// first extension group) named by the length bytes at name, or -1, compared byte for byte.
+#define GLLOAD_SLOT_TABLE                                                                          \
+    extern const Selection selection;                                                              \
+    int *group_flag(int g);                                                                        \
+    void load_group(int g, GlUserProcQuery query, void *user);                                     \
+    int find_extension(const char *name, size_t length);
 
-// The flag of group g.
-int *group_flag(int g);
+GLLOAD_SLOT_TABLE
+namespace glx {
+GLLOAD_SLOT_TABLE
+} // namespace glx
+namespace wgl {
+GLLOAD_SLOT_TABLE
+} // namespace wgl
+namespace egl {
+GLLOAD_SLOT_TABLE
+} // namespace egl
 
-// What gl_load_group_X does for group g: nothing while its flag is 0, else every query of the
-// group in order, each answer stored in its slot unchecked.
-void load_group(int g, GlUserProcQuery query, void *user);
-
-// The extension group (counted from 0, the first extension group) named by the length bytes at
-// name, or -1. Compares byte for byte.
-int find_extension(const char *name, size_t length);
-
-// ---- The window-system APIs' selections ----------------------------------------------------
-
-using GroupLoader = void(GLLOAD_CALL *)(GlUserProcQuery query, void *user);
-
-struct VersionGroup {
-    int major;
-    int minor;
-    int *flag;
-    GroupLoader load;
+// One API's slot table as the steps below walk it.
+struct SlotTable {
+    const Selection &selection;
+    int *(*flag)(int g);
+    void (*load)(int g, GlUserProcQuery query, void *user);
+    int (*find)(const char *name, size_t length);
 };
 
-struct ExtensionGroup {
-    const char *name; // "GLX_ARB_create_context", compared byte for byte
-    int *flag;
-    GroupLoader load;
-};
+// The one-argument query that the loaders' plain forms take, handed through the user pointer.
+inline GlProc GLLOAD_CALL call_proc_query(const char *name, void *user) {
+    return (*static_cast<const GlProcQuery *>(user))(name);
+}
 
-// One of a slot table's arrays, as a core walks it; a selection without extensions has an empty
-// one, which a plain array cannot be.
-template <typename T>
-struct Range {
-    template <std::size_t N>
-    constexpr Range(const std::array<T, N> &items)
-        : first(items.data()), count(static_cast<int>(N)) {}
-    const T *first;
-    int count;
-    const T *begin() const { return first; }
-    const T *end() const { return first + count; }
-};
+// major * 10000 + minor, wrapping as 32-bit arithmetic does instead of overflowing.
+inline int pack_version(int major, int minor) {
+    const uint32_t packed = static_cast<uint32_t>(major) * 10000u + static_cast<uint32_t>(minor);
+    return static_cast<int32_t>(packed);
+}
+
+// The version a version text starts with ("4.6", "1.4 (DRI2)"), as major and minor; what a text
+// lacks stays 0, and so does all of it for a null text.
+inline void read_version(const char *text, int &major, int &minor) {
+    major = 0;
+    minor = 0;
+    if (text)
+        std::sscanf(text, "%d.%d", &major, &minor);
+}
+
+// Sets the flag of every version group by whether major.minor reaches it.
+inline void set_version_flags(const SlotTable &table, int major, int minor) {
+    for (int g = 0; g < table.selection.version_count; ++g) {
+        const Version &group = table.selection.versions[g];
+        *table.flag(g) = major > group.major || (major == group.major && minor >= group.minor);
+    }
+}
+
+inline void load_version_groups(const SlotTable &table, GlUserProcQuery query, void *user) {
+    for (int g = 0; g < table.selection.version_count; ++g)
+        table.load(g, query, user);
+}
+
+// Every extension flag 0, then 1 for each name marked that is an extension of the selection: a
+// flag is 1 exactly when some name equals the extension's, byte for byte. One lookup a name keeps
+// this near the cost of asking for the names, whatever the selection's size.
+inline void clear_extension_flags(const SlotTable &table) {
+    for (int e = 0; e < table.selection.extension_count; ++e)
+        *table.flag(table.selection.version_count + e) = 0;
+}
+
+inline void mark_extension(const SlotTable &table, const char *name, size_t length) {
+    const int extension = table.find(name, length);
+    if (extension >= 0)
+        *table.flag(table.selection.version_count + extension) = 1;
+}
+
+// Marks the words of an extension string: what blanks separate, and only blanks (a name beside a
+// tab or a line break is part of a longer word). A null list has none.
+inline void mark_extension_words(const SlotTable &table, const char *list) {
+    for (const char *word = list; word && *word;) {
+        const char *end = std::strchr(word, ' ');
+        const size_t length = end ? static_cast<size_t>(end - word) : std::strlen(word);
+        if (length > 0)
+            mark_extension(table, word, length);
+        word += end ? length + 1 : length;
+    }
+}
+
+inline void load_extension_groups(const SlotTable &table, GlUserProcQuery query, void *user) {
+    for (int e = 0; e < table.selection.extension_count; ++e)
+        table.load(table.selection.version_count + e, query, user);
+}
+
+// Every flag 0, for a load that could not ask its API anything.
+inline void clear_flags(const SlotTable &table) {
+    for (int g = 0; g < table.selection.version_count + table.selection.extension_count; ++g)
+        *table.flag(g) = 0;
+}
 
 } // namespace glload

@@ -1,17 +1,14 @@
 // The GLX loader core: the display's GLX version, its extension string, and the order of a load.
 // It is the same for every GLX selection; the groups, their flags and their loaders come from the
-// generated slot table (glload::glx_selection).
+// generated slot table (glload::glx).
 
 #include <glload/glx_loader.h>
-#include "window_system.h"
-
-namespace glload {
-extern const WindowSystemSelection glx_selection;
-} // namespace glload
+#include "gl_selection.h"
 
 namespace {
 
-using glload::glx_selection;
+constexpr glload::SlotTable table = {glload::glx::selection, glload::glx::group_flag,
+                                     glload::glx::load_group, glload::glx::find_extension};
 
 // The two entry points a load needs, typed here so that any selection, one of GLX 1.0 too, can
 // be loaded.
@@ -28,18 +25,21 @@ int GLLOAD_CALL glx_load_user(Display *display, int screen, GlUserProcQuery quer
     int major = 0;
     int minor = 0;
     if (!display || !query_version || !query_version(display, &major, &minor)) {
-        glload::clear_flags(glx_selection);
+        glload::clear_flags(table);
         return 0;
     }
-    const int version = glload::load_versions(glx_selection, major, minor, query, user);
+    glload::set_version_flags(table, major, minor);
+    glload::load_version_groups(table, query, user);
 
     // GLX 1.1 brought the extension string; a display's string is the extensions that both its
     // server and the client library support.
     const auto query_extensions =
         reinterpret_cast<QueryExtensionsString>(query("glXQueryExtensionsString", user));
     const char *list = query_extensions ? query_extensions(display, screen) : nullptr;
-    glload::load_extensions(glx_selection, list, nullptr, query, user);
-    return list ? version : 0;
+    glload::clear_extension_flags(table);
+    glload::mark_extension_words(table, list);
+    glload::load_extension_groups(table, query, user);
+    return list ? glload::pack_version(major, minor) : 0;
 }
 
 int GLLOAD_CALL glx_load(Display *display, int screen, GlProcQuery query) {

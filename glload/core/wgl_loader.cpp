@@ -1,17 +1,14 @@
 // The WGL loader core: the base, the extension string of the current context, and the order of a
 // load. It is the same for every WGL selection; the groups, their flags and their loaders come
-// from the generated slot table (glload::wgl_selection).
+// from the generated slot table (glload::wgl).
 
 #include <glload/wgl_loader.h>
-#include "window_system.h"
-
-namespace glload {
-extern const WindowSystemSelection wgl_selection;
-} // namespace glload
+#include "gl_selection.h"
 
 namespace {
 
-using glload::wgl_selection;
+constexpr glload::SlotTable table = {glload::wgl::selection, glload::wgl::group_flag,
+                                     glload::wgl::load_group, glload::wgl::find_extension};
 
 // The entry points a load needs, typed here so that any selection can be loaded.
 using GetCurrentContext = HGLRC(WINAPI *)(void);
@@ -39,14 +36,17 @@ int GLLOAD_CALL wgl_load_user(HDC dc, GlUserProcQuery query, void *user) {
     const auto current_context =
         query ? reinterpret_cast<GetCurrentContext>(query("wglGetCurrentContext", user)) : nullptr;
     if (!current_context) {
-        glload::clear_flags(wgl_selection);
+        glload::clear_flags(table);
         return 0;
     }
     // WGL has no version to ask: its base is wherever opengl32.dll is.
-    const int version = glload::load_versions(wgl_selection, 1, 0, query, user);
+    glload::set_version_flags(table, 1, 0);
+    glload::load_version_groups(table, query, user);
     const char *list = current_context() ? extension_string(dc, query, user) : nullptr;
-    glload::load_extensions(wgl_selection, list, nullptr, query, user);
-    return list ? version : 0;
+    glload::clear_extension_flags(table);
+    glload::mark_extension_words(table, list);
+    glload::load_extension_groups(table, query, user);
+    return list ? glload::pack_version(1, 0) : 0;
 }
 
 int GLLOAD_CALL wgl_load(HDC dc, GlProcQuery query) {

@@ -32,6 +32,13 @@ def run(*args):
     return subprocess.run([sys.executable, GENERATOR, *args], capture_output=True, text=True)
 
 
+def top_level(core):
+    """What a selection's folder holds at its top, as the core's manifest lists it: the core's
+    files and the made ones, the headers' folder include/ for them."""
+    paths = core.copied + [made for _, made in core.templates]
+    return sorted({p.split("/")[0] for p in paths})
+
+
 def sha256_of(path):
     with open(path, "rb") as f:
         return hashlib.sha256(f.read()).hexdigest()
@@ -110,7 +117,7 @@ class BadSelections(unittest.TestCase):
         # the other leaves out one it has.
         self.cores = {}
         for case, change in [("unknown", lambda text: text + "@no_such_list@\n"),
-                             ("unused", lambda text: text.replace("@usual_names@", ""))]:
+                             ("unused", lambda text: text.replace("#define @usual.name@ @slot@@usual.name@", ""))]:
             core = self.cores[case] = os.path.join(self.work, f"core-{case}")
             shutil.copytree(CORE, core, ignore=shutil.ignore_patterns("*.cpp"))
             template = os.path.join(core, "templates", "gl.h.in")
@@ -169,7 +176,7 @@ class BadSelections(unittest.TestCase):
             ("template with a list the generator lacks", gl45 + ["--core", self.cores["unknown"]],
              "the generator has no @no_such_list@"),
             ("core whose templates leave out a list", gl45 + ["--core", self.cores["unused"]],
-             "uses @usual_names@"),
+             "uses @usual@"),
             ("missing registry", gl45 + ["--registry", os.path.join(self.work, "gl.xml")],
              "cannot read the registry"),
             ("registry that is a directory", gl45 + ["--registry", self.work],
@@ -244,9 +251,7 @@ class BadSelections(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
         with open(os.path.join(out, "gl_slots.cpp"), "rb") as f:
             self.assertEqual(f.read(), before)
-        self.assertEqual(sorted(os.listdir(out)), ["gl_heap.h", "gl_introspect.cpp", "gl_loader.cpp",
-                                                   "gl_selection.h", "gl_slots.cpp", "gl_wgl.cpp",
-                                                   "gl_wgl.h", "include"])
+        self.assertEqual(sorted(os.listdir(out)), top_level(output.Core(CORE)))
 
 
 ARB_INTPTR = '<type requires="khrplatform">typedef khronos_intptr_t <name>GLintptrARB</name>;</type>'
@@ -482,9 +487,7 @@ class ComputedSelections(unittest.TestCase):
         self.assertIn(f"Registry: egl.xml with SHA-256 {digest}.", header)
         self.assertIn("#include <EGL/eglplatform.h>", header)
         self.assertIn("eglGetPlatformDisplay", egl.groups["1_5"])
-        self.assertEqual(sorted(os.listdir(egl.dir)), ["egl_introspect.cpp", "egl_loader.cpp",
-                                                       "egl_slots.cpp", "gl_selection.h", "include",
-                                                       "window_system.h"])
+        self.assertEqual(sorted(os.listdir(egl.dir)), top_level(output.Core(CORE, "egl")))
         # WGL's usual names leave the base to <windows.h>; its misdeclared commands have no slot.
         wgl = Generated.of("--api", "wgl", "--version", "1.0", "--extensions", "WGL_EXT_swap_control")
         names = wgl.read("include/glload/wgl.h")
@@ -700,7 +703,7 @@ class Tables(unittest.TestCase):
             return types.SimpleNamespace(name=name, commands=commands, is_extension=extension,
                                          flag="gl_has_" + name)
         commands = ["gl" + "x" * (longest - 2)] + [f"glQuery{i}" for i in range(queries - 1)]
-        return types.SimpleNamespace(groups=[group("1.0", commands, False)] + [
+        return types.SimpleNamespace(api=APIS["gl"], groups=[group("1.0", commands, False)] + [
             group(f"GL_X_{i}", [], True) for i in range(extensions)])
 
     def test_at_the_bound_the_tables_hold_and_past_it_they_are_refused(self):
@@ -869,6 +872,7 @@ if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.abspath(GENERATOR)))
     import output
     import tables
+    from apis import APIS
     from registry import GenError
     if len(sys.argv) > 1:
         REGISTRY = sys.argv.pop(1)
