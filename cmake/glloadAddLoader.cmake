@@ -47,12 +47,13 @@ set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
 #   <prefix>_CORE          the core's files, relative to <core>
 #   <prefix>_CORE_SOURCES  what a build compiles of them: the .cpp files, the Windows-only ones
 #                          on Windows alone
-#   <prefix>_TEMPLATES     the templates of the generated files, a checked loader's too, relative
-#                          to <core>
+#   <prefix>_TEMPLATES     the templates of the generated files, a checked loader's and the notes
+#                          too, relative to <core>
 #   <prefix>_MADE          the files the templates make, relative to a selection's folder
 #   <prefix>_SOURCES       what a build compiles of those: their .cpp files
 #   <prefix>_HEADERS       the public headers among the made files
 #   <prefix>_CHECKED_MADE, <prefix>_CHECKED_SOURCES   what a checked loader has besides
+#   <prefix>_SECTIONS      the manifest's sections: the window-system APIs ("glx;wgl;egl")
 # of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx"). It
 # takes the lines the generator takes and refuses the others, as the generator does.
 function(_glload_core_files core prefix)
@@ -62,7 +63,7 @@ function(_glload_core_files core prefix)
     endif()
     file(STRINGS ${core}/files.txt lines)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
-    set(kinds CORE CORE_SOURCES TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES)
+    set(kinds CORE CORE_SOURCES TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES SECTIONS)
     foreach(kind IN LISTS kinds)
         set(${kind} "")
     endforeach()
@@ -72,16 +73,21 @@ function(_glload_core_files core prefix)
             continue()
         elseif(line MATCHES "^\\[([a-z]+)\\]$")
             set(current ${CMAKE_MATCH_1})
+            list(APPEND SECTIONS ${current})
             continue()
-        elseif(NOT line MATCHES "^((core|windows) +[^ ]+|(template|checked) +[^ ]+ +[^ ]+) *$")
-            message(FATAL_ERROR "${core}/files.txt: expected core, windows, template or checked "
-                "and its paths, or [section], got '${line}'")
-        elseif(NOT current STREQUAL section)
-            continue()
+        elseif(NOT line MATCHES "^((core|windows|notes) +[^ ]+|(template|checked) +[^ ]+ +[^ ]+) *$")
+            message(FATAL_ERROR "${core}/files.txt: expected core, windows, notes, template or "
+                "checked and its paths, or [section], got '${line}'")
         endif()
         string(REGEX MATCHALL "[^ ]+" fields "${line}")
         list(GET fields 0 kind)
         list(GET fields 1 path)
+        if(kind STREQUAL "notes") # every section's
+            list(APPEND TEMPLATES ${path})
+            continue()
+        elseif(NOT current STREQUAL section)
+            continue()
+        endif()
         if(kind MATCHES "^(core|windows)$")
             list(APPEND CORE ${path})
             if(path MATCHES "\\.cpp$" AND (WIN32 OR kind STREQUAL "core"))
@@ -111,11 +117,21 @@ endfunction()
 
 function(glload_add_loader target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "CHECKED" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API glx|wgl|egl VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
+    get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
+    get_property(core GLOBAL PROPERTY GLLOAD_CORE)
+    if(NOT EXISTS "${generator}" OR NOT EXISTS "${core}/files.txt")
+        message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
+            "${generator}, ${core}")
+    endif()
+    # The window-system APIs are the sections of the core's manifest.
+    _glload_core_files(${core} manifest)
+    set(apis gl gles2 ${manifest_SECTIONS})
+    string(REPLACE ";" "|" window_systems "${manifest_SECTIONS}")
+    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
-    if(NOT arg_API MATCHES "^(gl|gles2|glx|wgl|egl)$" OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
+    if(NOT arg_API IN_LIST apis OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
         message(FATAL_ERROR "glload_add_loader: an API and VERSION M.m are needed; ${usage}")
     endif()
     if(DEFINED arg_PROFILE AND NOT arg_PROFILE MATCHES "^(core|compatibility)$")
@@ -125,7 +141,7 @@ function(glload_add_loader target)
     # whose header it includes, and the platform it builds for.
     set(section "")
     set(registry ${GLLOAD_REGISTRY})
-    if(arg_API MATCHES "^(glx|wgl|egl)$")
+    if(arg_API IN_LIST manifest_SECTIONS)
         set(section ${arg_API})
         string(TOUPPER ${arg_API} name)
         set(registry ${GLLOAD_${name}_REGISTRY})
@@ -146,12 +162,6 @@ function(glload_add_loader target)
     endif()
     if(NOT CMAKE_CXX_COMPILER_LOADED)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
-    endif()
-    get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
-    get_property(core GLOBAL PROPERTY GLLOAD_CORE)
-    if(NOT EXISTS "${generator}" OR NOT EXISTS "${core}/files.txt")
-        message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
-            "${generator}, ${core}")
     endif()
     if(arg_API STREQUAL "egl" AND NOT registry)
         cmake_path(GET generator PARENT_PATH registry)

@@ -43,7 +43,7 @@ install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
 install(FILES ${glload_core_source_dir}/files.txt DESTINATION ${glload_core_dir})
 set(glload_core_inputs ${glload_files_CORE} ${glload_files_TEMPLATES})
 # The window-system APIs' parts of the core, and the EGL registry that Debian does not package.
-foreach(section glx wgl egl)
+foreach(section IN LISTS glload_files_SECTIONS)
     _glload_core_files(${glload_core_source_dir} glload_${section} ${section})
     list(APPEND glload_core_inputs ${glload_${section}_CORE} ${glload_${section}_TEMPLATES})
 endforeach()

@@ -71,8 +71,8 @@ import selection  # noqa: E402
 from apis import APIS, PROFILE_NAMES  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
-# The lookups' modules (providers, scan) are imported when a lookup asks for them: a selection,
-# which builds run, has no use for them.
+# The lookups' modules (providers, scan) are imported when asked for: by a lookup, and by a
+# checked loader for its report's words (providers); the plain selections builds run need neither.
 
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2

@@ -23,7 +23,7 @@ MANIFEST = "files.txt"
 # an installed package (lib/cmake/glload/).
 HERE = os.path.dirname(os.path.abspath(__file__))
 OWN_CORES = [os.path.join(HERE, os.pardir, "glload", "core"), os.path.join(HERE, os.pardir, "core")]
-MANIFEST_LINE = re.compile(r"(?:(core|windows) +(\S+)|(template|checked) +(\S+) +(\S+)) *")
+MANIFEST_LINE = re.compile(r"(?:(core|windows|notes) +(\S+)|(template|checked) +(\S+) +(\S+)) *")
 PLACEHOLDER = re.compile(r"@(\w+)(?:\.(\w+))?@")
 MAX_CORE_FILE_BYTES = 16 << 20
 
@@ -46,6 +46,7 @@ class Core:
         self.windows_only = []  # those of them that a build compiles for Windows alone
         self.templates = []  # (template, the file it makes)
         self.checked_templates = []  # the same, made for a checked loader only
+        self.notes = None  # the template of the lines every made file begins with
         path = os.path.join(folder, MANIFEST)
         current = None
         # The lines CMake's reader takes, and no other: a comment or an empty line, a section
@@ -58,14 +59,17 @@ class Core:
                 current = section_line.group(1)
                 continue
             if not MANIFEST_LINE.fullmatch(line):
-                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
-                               f"its paths, or [section], got {line.strip()!r}")
+                raise GenError(f"{path}:{number}: expected core, windows, notes, template or checked "
+                               f"and its paths, or [section], got {line.strip()!r}")
             fields = line.split()
             # Every path stays inside the core and inside the selection's folder.
             for relative in fields[1:]:
                 parts = relative.replace("\\", "/").split("/")
                 if os.path.isabs(relative) or ".." in parts or "" in parts or "." in parts:
                     raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
+            if fields[0] == "notes":
+                self.notes = fields[1]
+                continue
             if current != section:
                 continue
             if fields[0] in ("template", "checked"):
@@ -77,6 +81,8 @@ class Core:
                     self.windows_only.append(fields[1])
         if not self.templates:
             raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
+        if self.notes is None:
+            raise GenError(f"{path} names no notes template")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
@@ -140,20 +146,15 @@ def field_value(path, number, match, values, item):
     return str(item[field])
 
 
-def generated_line(reg, sel):
-    """The first line of every generated file, without comment markers: what made it."""
-    return f"Generated from {reg.name} by {sel.origin}; do not edit."
-
-
-def notes(reg, sel, template):
-    """The lines that follow, without comment markers."""
-    return [
-        f"Selection: {sel.summary},",
-        f"  from {template}.",
-        f"Registry: {reg.describe()}.",
-        f"glload is under the zlib licence (LICENSE). Declarations and values derived from {reg.name}: "
-        f"Copyright {reg.copyright.removeprefix('Copyright ')} SPDX-License-Identifier: Apache-2.0.",
-    ]
+def notes(reg, sel, core, template):
+    """The first line of a file the template makes, and the lines that follow, without comment
+    markers: what made it, the selection, the registry and the licences."""
+    facts = {"registry_name": reg.name, "origin": sel.origin, "summary": sel.summary,
+             "template": template, "registry": reg.describe(),
+             "copyright": reg.copyright.removeprefix("Copyright ")}
+    path = os.path.join(core.folder, core.notes)
+    lines = fill(path, core.read(core.notes).rstrip("\n"), facts, set()).split("\n")
+    return lines[0], lines[1:]
 
 
 # What the loader's core (gl_loader.cpp, gl_selection.h) calls, declared as it calls them, and
@@ -328,8 +329,8 @@ def generate(reg, sel, core, checked=False):
         text = core.read(template)
         if "@generated@" not in text.split("\n", 1)[0]:
             raise GenError(f"{path}:1: a template's first line is @generated@, in a comment")
-        files[made] = fill(path, text, dict(common, generated=generated_line(reg, sel),
-                                            notes=notes(reg, sel, template)), used)
+        generated, lines = notes(reg, sel, core, template)
+        files[made] = fill(path, text, dict(common, generated=generated, notes=lines), used)
     unused = sorted(set(common) - used)
     if unused:
         raise GenError(f"no template in {core.folder} uses " + ", ".join(f"@{n}@" for n in unused))

@@ -693,6 +693,27 @@ class OwnCore(unittest.TestCase):
                                             r"do not edit\.( \*/)?$")
 
 
+    def test_the_cores_constants_are_the_registrys_values(self):
+        # constexpr GLenum version_text = 0x1F02; // GL_VERSION: each core's value by its name.
+        registries = {None: REGISTRY, "egl": os.path.join(ROOT, "registry", "egl.xml")}
+        checked = []
+        for section, registry in registries.items():
+            values = {e.get("name"): int(e.get("value"), 0)
+                      for e in ET.parse(registry).getroot().iter("enum")
+                      if re.fullmatch(r"0x[0-9A-Fa-f]+|\d+", e.get("value") or "")}
+            for source in output.Core(CORE, section).copied:
+                if not source.endswith(".cpp"):
+                    continue
+                with open(os.path.join(CORE, source), encoding="utf-8") as f:
+                    text = f.read()
+                for value, name in re.findall(r"^constexpr \w+ \w+ = (0x[0-9A-Fa-f]+); +// (\w+)", text, re.M):
+                    with self.subTest(f"{source}: {name}"):
+                        self.assertEqual(int(value, 16), values.get(name), f"{name} in {registry}")
+                        checked.append(name)
+        self.assertGreaterEqual(set(checked), {"GL_VERSION", "GL_EXTENSIONS", "GL_NUM_EXTENSIONS",
+                                               "EGL_VERSION", "EGL_EXTENSIONS"})
+
+
 class Tables(unittest.TestCase):
     """The slot table's limits: 65535 queries and extensions, and names of 255 bytes, are what
     the tables hold; one more is refused."""
