@@ -12,6 +12,7 @@ add_test(NAME window_systems.wgl.slot_types
         --include ${PROJECT_SOURCE_DIR}/glload/generated/include
         --prologue "#define WGL_WGLEXT_PROTOTYPES 1\n#include <windows.h>\n#include <GL/gl.h>"
         --witness wingdi.h --witness GL/wglext.h)
+add_test(NAME window_systems.wgl.names COMMAND ${check_names} ${generated} wgl)
 
 # The example: WGL 1.0 with the extensions it needs, a 3.3 core context, its pixel read back,
 # and the swap interval that Wine offers.
