@@ -9,7 +9,6 @@
 #include "gl_heap.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +28,11 @@ constexpr glload::SlotTable table = {selection, glload::group_flag, glload::load
 constexpr GLenum version_text = 0x1F02;    // GL_VERSION
 constexpr GLenum extension_names = 0x1F03; // GL_EXTENSIONS
 constexpr GLenum extension_count = 0x821D; // GL_NUM_EXTENSIONS, OpenGL 3.0 and OpenGL ES 3.0
+
+// More extensions than any context reports: drivers list a few hundred (Mesa's llvmpipe 302 in
+// its 4.5 compatibility context), and the registry lists 844 for all of OpenGL's APIs together.
+// A larger count is a broken or hostile context, refused before anything is allocated for it.
+constexpr GLint most_extensions = 4096;
 
 // Skipped before the numbers of an OpenGL ES version text; at most one can match.
 const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "};
@@ -55,13 +59,9 @@ int detect_extensions_indexed(void) {
     GLint reported = 0;
     gl_slot_glGetIntegerv(extension_count, &reported);
     // A negative count is as unusable as none; taken as unsigned it would be billions of names.
-    if (reported <= 0)
+    if (reported <= 0 || reported > most_extensions)
         return 0;
     const GLuint count = static_cast<GLuint>(reported);
-#if SIZE_MAX / 8 < UINT32_MAX // where size_t is narrow, the list's size could overflow
-    if (count > SIZE_MAX / sizeof(char *))
-        return 0;
-#endif
     char **names = static_cast<char **>(heap.allocate(count * sizeof(char *)));
     if (!names)
         return 0;
@@ -115,7 +115,6 @@ int GLLOAD_CALL gl_detect_version(void) {
             break;
         }
     }
-    // A text that does not start with "M.m" leaves what it lacks at 0, so it reads as 0.0.
     int major;
     int minor;
     glload::read_version(text, major, minor);

@@ -11,9 +11,10 @@
 
 #include <glload/gl_loader.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace glload {
@@ -73,13 +74,37 @@ inline int pack_version(int major, int minor) {
     return static_cast<int32_t>(packed);
 }
 
-// The version a version text starts with ("4.6", "1.4 (DRI2)"), as major and minor; what a text
-// lacks stays 0, and so does all of it for a null text.
+// One number as "%d" reads it at text (blanks, a sign, digits), into value, and text moved past
+// it. A number too large for an int, whose reading the C library leaves undefined, is no number.
+enum class Number { absent, read, too_large };
+inline Number read_number(const char *&text, int &value) {
+    char *end = nullptr;
+    const long long wide = std::strtoll(text, &end, 10); // LLONG_MAX or LLONG_MIN beyond its range
+    if (end == text)
+        return Number::absent;
+    text = end;
+    if (wide < INT_MIN || wide > INT_MAX)
+        return Number::too_large;
+    value = static_cast<int>(wide);
+    return Number::read;
+}
+
+// The version a version text starts with ("4.6", "1.4 (DRI2)"), as "%d.%d" reads it, the point
+// right after the major: what a text lacks stays 0, and so does all of it for a null text. A
+// version with a number that does not fit reads as 0.0, so it loads no version group and the load
+// returns 0, like a text with no version in it.
 inline void read_version(const char *text, int &major, int &minor) {
     major = 0;
     minor = 0;
-    if (text)
-        std::sscanf(text, "%d.%d", &major, &minor);
+    if (!text)
+        return;
+    const Number first = read_number(text, major);
+    const Number second =
+        first == Number::read && *text == '.' ? read_number(++text, minor) : Number::absent;
+    if (first == Number::too_large || second == Number::too_large) {
+        major = 0;
+        minor = 0;
+    }
 }
 
 // Sets the flag of every version group by whether major.minor reaches it.
