@@ -1,5 +1,5 @@
-"""A checked loader's calls: each command's usual call, gl_slot_glFoo(...), as a macro that tests
-the slot before calling through it. C89 has no variadic macros, so each macro takes the
+"""A checked loader's calls: each command's usual call, gl_slot_glFoo(...), is a macro (gl.h.in)
+that tests the slot before calling through it. C89 has no variadic macros, so each macro takes the
 command's own parameters, none for a command without any.
 
 A call goes through only when the slot holds an address and a group that loads the command ran
@@ -11,16 +11,17 @@ it, and a caller that meets such drivers tests the slots itself."""
 
 
 def checked_calls(reg, sel, index):
-    """The macro of each command, in the order of index (command -> its index in the table)."""
+    """The items of the checked calls' template line, in the order of index (command -> its index
+    in the table): the command's name and index, its parameters' names (a1, a2, ...) and the
+    flags of the groups that load it, any of which must be set (0 where none does)."""
     groups = {}
     for g in sel.groups:
         for c in g.commands:
             groups.setdefault(c, []).append(g.flag)
-    lines = []
+    items = []
     for c, i in index.items():
         _, params, _ = reg.signature(c, sel.api.name)
-        names = ", ".join(f"a{n}" for n in range(1, len(params) + 1))
-        flags = " || ".join(groups.get(c, [])) or "0"
-        lines.append(f"#define gl_slot_{c}({names}) ((((size_t)gl_slot_{c} + 1 > 4 && ({flags})) "
-                     f"? (void)0 : gl_not_loaded({i})), gl_slot_{c})({names})")
-    return lines
+        items.append({"name": c, "index": i,
+                      "args": ", ".join(f"a{n}" for n in range(1, len(params) + 1)),
+                      "flags": " || ".join(groups.get(c, [])) or "0"})
+    return items

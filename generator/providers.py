@@ -2,14 +2,9 @@
 that holds it, and the extensions that require it. The checked loader's report, --which and
 --scan all say it in these words."""
 
-from apis import APIS
+from apis import APIS, PROFILES
 from registry import version_key
 from selection import Group, compute, group_requires, offered
-
-# The APIs of each registry, by name, with the profiles a selection of each can have; None: an
-# API without profiles. A registry's lookups cover the APIs it has features of.
-PROFILES = {"gl": ("compatibility", "core"), "gles2": (None,), "glx": (None,), "wgl": (None,),
-            "egl": (None,)}
 
 
 def alternatives(parts):
@@ -27,7 +22,7 @@ class Providers:
                 continue
             top = max(features, key=version_key)
             for profile in profiles:
-                if profile == "core" and version_key(top) < (3, 2):
+                if version_key(top) < version_key(APIS[api].lowest[profile]):
                     continue  # a registry that ends before the core profile has none
                 # The groups of the API's latest version: what each version holds in that profile.
                 sel = compute(reg, APIS[api], top, profile, [], [])

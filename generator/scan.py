@@ -45,10 +45,6 @@ TOKENS = re.compile(r"""
 
 # Extensions' vendors from the most to the least widely agreed, for a choice between equals.
 VENDORS = {"KHR": 0, "ARB": 1, "EXT": 2, "OES": 3}
-# The command names of each API: OpenGL's begin with gl but for GLX's glX.
-COMMAND_NAMES = {"gl": re.compile(r"gl(?!X[A-Z])[A-Z]\w*"), "gles2": re.compile(r"gl(?!X[A-Z])[A-Z]\w*"),
-                 "glx": re.compile(r"glX[A-Z]\w*"), "wgl": re.compile(r"wgl[A-Z]\w*"),
-                 "egl": re.compile(r"egl[A-Z]\w*")}
 
 
 def source_files(paths):
@@ -137,7 +133,11 @@ def names_used(paths, api):
     "gl_has_3_2" or "GL_KHR_debug")."""
     spec = APIS[api]
     slot, flag = spec.names + "slot_", spec.names + "has_"
-    commands = COMMAND_NAMES[api]
+    # A command of the API, not of another whose prefix starts with this one's (gl, glX).
+    prefix = spec.command_prefix
+    others = "".join(f"(?!{re.escape(a.command_prefix[len(prefix):])}[A-Z])" for a in APIS.values()
+                     if a.command_prefix.startswith(prefix) and a.command_prefix != prefix)
+    commands = re.compile(re.escape(prefix) + others + r"[A-Z]\w*")
     pointer = "PFN" + spec.extension_prefix.rstrip("_")
     found = set()
     for path in source_files(paths):
@@ -155,13 +155,6 @@ def names_used(paths, api):
     return found
 
 
-def lowest_version(reg, api, profile):
-    features = reg.features.get(api, {})
-    if profile == "core":
-        return "3.2"
-    return min(features, key=version_key) if features else "1.0"
-
-
 def propose(reg, providers, api, profile, paths):
     """The generator's arguments of the selection a programmer would choose for the names the
     sources use, then comment lines: the same for glload_add_loader, and the names the
@@ -173,7 +166,7 @@ def propose(reg, providers, api, profile, paths):
     selection, and the line for standard error says so."""
     spec = APIS[api]
     if spec.profiles and profile is None:
-        profile = "compatibility"
+        profile = spec.default_profile
     if not spec.profiles and profile is not None:
         raise GenError("--profile applies to --api gl only")
     used = names_used(paths, api)
@@ -212,7 +205,7 @@ def choose(reg, providers, api, profile, used):
     features = {f.get("name"): number for number, f in reg.features.get(api, {}).items()}
     other_features = {f.get("name") for fs in reg.features.values() for f in fs.values()}
     flag_name = re.compile(re.escape(spec.names) + r"has_(\d+)_(\d+)")
-    versions = [lowest_version(reg, api, profile)]
+    versions = [spec.lowest[profile]]
     wanted = set()  # extensions the sources name or test
     provided = {}  # name -> (its lowest version or None, the extensions that provide it)
     absent, unknown = [], []
