@@ -11,8 +11,9 @@ from providers import PROFILES, Providers
 from registry import GenError, Registry, read_regular_file
 import scan
 
-PREFIXES = [("glX", "glx"), ("GLX_", "glx"), ("wgl", "wgl"), ("WGL_", "wgl"), ("egl", "egl"),
-            ("EGL_", "egl")]
+# The spellings of the APIs with a registry of their own: their commands' and enums' prefixes.
+PREFIXES = [(prefix, name) for name, api in APIS.items() if api.registry_name != "gl.xml"
+            for prefix in (api.command_prefix, api.extension_prefix)]
 FEATURE_API = re.compile(rb"<feature\b[^>]*?\bapi=\"(\w+)\"")
 PEEK_BYTES = 64 << 20
 
