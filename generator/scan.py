@@ -238,8 +238,15 @@ def choose(reg, providers, api, profile, used):
             versions.append(version)
         else:
             needed[name] = extensions
+    return {"version": max(versions, key=version_key),
+            "extensions": sorted(covering(reg, wanted, needed)), "absent": absent, "unknown": unknown}
+
+
+def covering(reg, wanted, needed):
+    """The extensions wanted, and enough more that each name of needed (a mapping of names to
+    the extensions that provide them) has one."""
     chosen = set(wanted)
-    pending = set(needed)
+    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
     order = {e: (VENDORS.get(e.split("_")[1] if "_" in e else "", len(VENDORS)), i)
              for i, e in enumerate(reg.extensions)}
     while pending:  # the extension that covers most names; on a tie, the most widely agreed one
@@ -250,5 +257,4 @@ def choose(reg, providers, api, profile, used):
         best = min(counts, key=lambda e: (-counts[e], order[e]))
         chosen.add(best)
         pending = {n for n in pending if best not in needed[n]}
-    return {"version": max(versions, key=version_key), "extensions": sorted(chosen),
-            "absent": absent, "unknown": unknown}
+    return chosen
