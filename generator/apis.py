@@ -4,6 +4,7 @@ for it look like."""
 import os
 
 KHRONOS_API = "/usr/share/khronos-api"
+VULKAN_REGISTRY = "/usr/share/vulkan/registry/vk.xml"  # Debian's libvulkan-dev
 # Debian packages no current EGL registry; the tree carries one (registry/ beside generator/, in
 # the source tree as in an installed package).
 OWN_REGISTRIES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "registry")
@@ -49,6 +50,8 @@ def _apis():
                    misdeclared=["DescribePixelFormat", "GetEnhMetaFilePixelFormat",
                                 "wglDescribeLayerPlane", "wglGetLayerPaletteEntries"]),
         "egl": Api("egl", "EGL", os.path.join(OWN_REGISTRIES, "egl.xml"), "egl_", "EGL_", "egl"),
+        # Vulkan's registry describes its types member by member (vk_registry.py).
+        "vulkan": Api("vulkan", "Vulkan", VULKAN_REGISTRY, "vk_", "VK_", "vulkan"),
     }
 
 

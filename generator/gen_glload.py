@@ -224,10 +224,19 @@ def main(argv=None):
             print("\n".join(lines))
             return 0
         core = output.Core(args.core, args.api.section)
-        reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
-        sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
-        files = output.generate(reg, sel, core, args.checked)
+        if args.api.name == "vulkan":
+            import vk_selection
+            from vk_registry import VkRegistry
+
+            reg = VkRegistry(args.registry, args.api)
+            sel = vk_selection.compute(reg, args.api, args.gl_version, args.profile, extensions,
+                                       args.add)
+            files = output.generate(reg, sel, core, common=vk_selection.values(reg, sel))
+        else:
+            reg = Registry(args.registry, args.api)
+            sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
+            files = output.generate(reg, sel, core, args.checked)
         if os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)
