@@ -112,7 +112,8 @@ class Declarations:
     def __init__(self, reg, sel):
         self.reg, self.sel = reg, sel
         self.guards = {}  # type or constant name -> set of macros (None: wanted unguarded)
-        self.added = {}  # enum type -> [(name, value text)] the groups add to it
+        self.added = {}  # enum type -> {name: value text} the groups add to it
+        self.value_guards = {}  # an added value's name -> the macros of the groups adding it
         names = reg.type_names()
         self.known = {}
         for group in sel.groups:
@@ -136,6 +137,7 @@ class Declarations:
             and group.is_extension else None
         value = self.reg._value(item, item.get("name"), number, False)
         values = self.added.setdefault(item.get("extends"), {})
+        self.value_guards.setdefault(item.get("name"), set()).add(platform_of(self.reg, group))
         if values.setdefault(item.get("name"), value) != value:
             raise GenError(f"the registry {self.reg.path} is malformed: {item.get('name')} is given "
                            "two values")
@@ -267,7 +269,11 @@ class Declarations:
                 aliases = [a for a in aliases if a not in ready]
             plain += ready
             done.update(n for n, _ in ready)
-        return width, [(n, self.spelled(v, width)) for n, v in plain]
+        return width, [(self.value_guard(n), n, self.spelled(v, width)) for n, v in plain]
+
+    def value_guard(self, name):
+        marks = self.value_guards.get(name, {None})
+        return frozenset() if None in marks else frozenset(marks)
 
     def value_of(self, enum_type, name, depth=0):
         """The value of an enum value of enum_type that the selection does not have."""
@@ -304,10 +310,11 @@ class Declarations:
                 continue
             width, values = self.enum_values(name)
             if width == 64:
-                text = [f"typedef VkFlags64 {name};"] + [
-                    f"static const {name} {n} = {v};" for n, v in values]
+                text = [f"typedef VkFlags64 {name};"] + guard_lines([
+                    (g, f"static const {name} {n} = {v};") for g, n, v in values])
             else:
-                text = [f"typedef enum {name} {{"] + [f"    {n} = {v}," for n, v in values] + [
+                text = [f"typedef enum {name} {{"] + guard_lines([
+                    (g, f"    {n} = {v},") for g, n, v in values]) + [
                     f"    {max_enum_name(self.reg, name)} = {MAX_ENUM}", f"}} {name};"]
             items.append((self.guard(name), "\n".join(text)))
         return guard_lines(items)
@@ -453,8 +460,11 @@ def values(reg, sel):
         "highest_version": f"{highest[0]}, {highest[1]}",
         "api_versions": [f"#define VK_API_VERSION_{g.suffix} VK_MAKE_API_VERSION(0, {g.version[0]}, "
                          f"{g.version[1]}, 0)" for g in sel.groups if not g.is_extension],
-        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
-                           for g in sel.groups],
+        # A platform's extension is defined only where its declarations are.
+        "feature_macros": guard_lines([
+            (frozenset([platform_of(reg, g)]) - {None},
+             f"#define {g.name if g.is_extension else features[g.name].get('name')} 1")
+            for g in sel.groups]),
         "includes": d.includes(),
         "constants": constants,
         "basetypes": d.basetypes(),
