@@ -186,11 +186,19 @@ def lookup_args(args):
         raise GenError(f"{extra[0]} has no use with {mode}")
     from providers import PROFILES
 
-    if args.scan and args.api not in PROFILES:
-        raise GenError("--scan needs --api gl or gles2")
+    if args.scan and args.api not in PROFILES and args.api != "vulkan":
+        raise GenError("--scan needs --api gl, gles2 or vulkan")
+    # Vulkan's names are looked up in vk.xml, every other in gl.xml.
+    args.vulkan = args.api == "vulkan" if args.scan else all(map(vulkan_name, args.which))
+    if args.which and not args.vulkan and any(map(vulkan_name, args.which)):
+        raise GenError("--which takes OpenGL's names or Vulkan's, not both at once")
     if args.registry is None:
-        args.registry = APIS["gl"].default_registry
+        args.registry = APIS["vulkan" if args.vulkan else "gl"].default_registry
     return args
+
+
+def vulkan_name(name):
+    return bool(re.match(r"(vk|Vk|PFN_vk)[A-Z]|VK_", name))
 
 
 def which(reg, names):
@@ -212,6 +220,24 @@ def main(argv=None):
         if args.check and not os.path.exists(args.registry):
             print(f"registry {args.registry} not found", file=sys.stderr)
             return SKIP
+        if (args.which or args.scan) and args.vulkan:
+            import vk_providers
+            from vk_registry import VkRegistry
+
+            api = APIS["vulkan"]
+            reg = VkRegistry(args.registry, api)
+            if args.which:
+                known = vk_providers.VkProviders(reg, api)
+                names = [n[len("PFN_"):] if n.startswith("PFN_") else n for n in args.which]
+                unknown = [n for n in names if not known.known(n)]
+                if unknown:
+                    what = "is not a name" if len(unknown) == 1 else "are not names"
+                    raise GenError(f"{', '.join(unknown)} {what} of {reg.path}")
+                lines = [known.which(n) for n in names]
+            else:
+                lines = vk_providers.propose(reg, api, args.scan)
+            print("\n".join(lines))
+            return 0
         if args.which or args.scan:
             reg = Registry(args.registry, APIS["gl"])
             if args.which:

@@ -452,8 +452,10 @@ def header_version(reg):
 def values(reg, sel):
     """What vk_types.h.in's placeholders stand for, but the notes."""
     d = Declarations(reg, sel)
-    highest = max(g.version for g in sel.groups if not g.is_extension)
     features = reg.features[sel.api.name]
+    # The registry's version, whatever the selection's: the header's complete version says which
+    # declarations it was made from.
+    highest = max(version_key(n) for n in features)
     constants = d.constants()
     return {
         "header_version": header_version(reg),

@@ -2,14 +2,15 @@
 """Checks a generated <glload/vk_types.h> against the system's <vulkan/vulkan.h>: every type it
 declares, every value of its enums and constants, and the layout of every structure and union.
 
-    check_vk_types.py --cxx CXX --include DIR [--define MACRO ...] [--work DIR]
+    check_vk_types.py --cxx CXX --cc CC --include DIR [--define MACRO ...]
 
 The two headers declare the same names, so they cannot meet in one translation unit: one C++
 program is written that prints, for each name the generated header declares, what the compiler
 makes of it (a type's canonical name through typeid, which resolves every typedef; an enum
 value or constant; a structure's size, alignment and each member's offset), and it is built
 twice, once on each header, with the same platform macros (--define). Both must build, and
-their outputs must be the same line for line. Declarations behind a platform macro that is not
+their outputs must be the same line for line. The generated header must also compile as C99
+without a warning. Declarations behind a platform macro that is not
 defined are left out, as the preprocessor leaves them out.
 """
 
@@ -137,6 +138,7 @@ def build_and_run(args, work, name, source, includes):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--cxx", required=True)
+    ap.add_argument("--cc", required=True)
     ap.add_argument("--include", required=True)
     ap.add_argument("--define", action="append", default=[])
     args = ap.parse_args()
@@ -148,6 +150,15 @@ def main():
         sys.exit(f"FAIL: {header} declares {len(types)} types, {len(values)} values and "
                  f"{len(aggregates)} structures")
     with tempfile.TemporaryDirectory() as work:
+        c_source = os.path.join(work, "c99.c")
+        with open(c_source, "w", encoding="utf-8") as f:
+            f.write("".join(f"#define {d}\n" for d in args.define) + "#include <glload/vk_types.h>\n"
+                    "int main(void) { return VK_HEADER_VERSION > 0 ? 0 : 1; }\n")
+        done = subprocess.run([args.cc, "-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror",
+                               "-fsyntax-only", "-I", args.include, c_source],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit(f"FAIL: {header} does not compile as C99:\n{done.stderr[:6000]}")
         ours = build_and_run(args, work, "glload", program(
             "#include <glload/vk_types.h>", args.define, types, enums, values, aggregates), [args.include])
         theirs = build_and_run(args, work, "system", program(

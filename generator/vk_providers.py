@@ -1,0 +1,152 @@
+"""What brings a Vulkan name, by vk.xml: the lowest version that holds a command, type or enum
+value, the extensions that require it, and what --scan proposes for sources that use such
+names. The words are those of providers.py and scan.py for OpenGL."""
+
+import re
+
+from registry import GenError, version_key
+from scan import NOT_CODE, VENDORS, source_files
+
+# Commands (and their PFN_ types), enum values and constants, types, glload's flags.
+NAME = re.compile(r"\b(?:PFN_(vk[A-Z]\w*)|vk_has_(\w+)|(vk[A-Z]\w*)|(VK_\w+)|(Vk[A-Z]\w*))\b")
+
+
+def alternatives(parts):
+    return " or ".join(parts)
+
+
+class VkProviders:
+    def __init__(self, reg, api):
+        self.reg = reg
+        self.api = api
+        self.lowest = {}  # name -> the lowest version that requires it
+        self.extensions = {}  # name -> [extensions requiring it, registry order]
+        for number in sorted(reg.features.get(api.name, {}), key=version_key):
+            for block in reg.features[api.name][number].findall("require"):
+                for item in block:
+                    if item.get("name"):
+                        self.lowest.setdefault(item.get("name"), number)
+        for ext_name, ext in reg.extensions.items():
+            if api.name not in ext.get("supported", "").split(","):
+                continue
+            for block in ext.findall("require"):
+                for item in block:
+                    if item.get("name"):
+                        users = self.extensions.setdefault(item.get("name"), [])
+                        if ext_name not in users:
+                            users.append(ext_name)
+        roots = {}
+        for name in reg.commands:
+            roots.setdefault(reg.target(name).name, []).append(name)
+        self.other_names = {n: [o for o in names if o != n] for names in roots.values() for n in names}
+
+    def known(self, name):
+        return (name in self.reg.commands or name in self.reg.types or name in self.reg.enum_owner
+                or name in self.lowest or name in self.extensions or name in self.reg.extensions)
+
+    def version(self, name):
+        """The lowest version that has it; an enum's value comes with its enum."""
+        return self.lowest.get(name) or self.lowest.get(self.reg.enum_owner.get(name))
+
+    def extensions_of(self, name):
+        return self.extensions.get(name) or self.extensions.get(self.reg.enum_owner.get(name), [])
+
+    def which(self, name):
+        ext = self.reg.extensions.get(name)
+        if ext is not None:
+            kind = ext.get("type") or "an"
+            words = [f"{'an' if kind == 'instance' else 'a'} {kind} extension"
+                     if kind != "an" else "an extension"]
+            if ext.get("supported") != self.api.name and \
+                    self.api.name not in ext.get("supported", "").split(","):
+                words = [f"an extension for {ext.get('supported')}"]
+            for attribute, said in (("platform", "for the platform"), ("requires", "requires"),
+                                    ("promotedto", "promoted to")):
+                if ext.get(attribute):
+                    value = ext.get(attribute).replace(",", ", ")
+                    if attribute == "promotedto" and value in self.reg.feature_names:
+                        value = f"{self.api.title} {self.reg.feature_names[value]}"
+                    words.append(f"{said} {value}")
+            return f"{name}: " + ", ".join(words)
+        parts = []
+        for n in [name] + self.other_names.get(name, []):
+            as_other = "" if n == name else f" (as {n})"
+            if self.version(n):
+                parts.append(f"{self.api.title} {self.version(n)}{as_other}")
+            parts += [f"{e}{as_other}" for e in self.extensions_of(n)]
+        text = alternatives(dict.fromkeys(parts)) or f"in no version or extension of {self.api.title}"
+        if name in self.reg.commands:
+            text += f" ({self.reg.command_level(name)}-level command)"
+        return f"{name}: {text}"
+
+
+def names_used(paths):
+    """Every Vulkan name a source spells, as the registry spells it; a flag vk_has_1_1 or
+    vk_has_KHR_surface as "vk_has_1_1" or "VK_KHR_surface"."""
+    found = set()
+    for path in source_files(paths):
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = NOT_CODE.sub(" ", f.read())
+        except OSError as e:
+            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+        for pointer, flag, command, macro, type_name in NAME.findall(text):
+            if flag:
+                found.add(f"vk_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"VK_{flag}")
+            else:
+                found.add(pointer or command or macro or type_name)
+    return found
+
+
+def propose(reg, api, paths):
+    """The generator's arguments of the smallest Vulkan selection that provides every name the
+    sources use, then comment lines: the same for glload_add_loader, and the names no version or
+    extension provides."""
+    providers = VkProviders(reg, api)
+    features = reg.feature_names
+    versions = [min(reg.features.get(api.name, {"1.0": None}), key=version_key)]
+    wanted, needed, absent, unknown = set(), {}, [], []
+    for name in sorted(names_used(paths)):
+        flag = re.fullmatch(r"vk_has_(\d+)_(\d+)", name)
+        if flag and f"{flag.group(1)}.{flag.group(2)}" in reg.features.get(api.name, {}):
+            versions.append(f"{flag.group(1)}.{flag.group(2)}")
+        elif name in features:
+            versions.append(features[name])
+        elif name in reg.extensions:
+            supported = api.name in reg.extensions[name].get("supported", "").split(",")
+            (wanted.add if supported else absent.append)(name)
+        elif flag:  # a version Vulkan lacks
+            absent.append(name)
+        elif providers.known(name):
+            if providers.version(name):
+                versions.append(providers.version(name))
+            elif providers.extensions_of(name):
+                needed[name] = providers.extensions_of(name)
+            else:
+                absent.append(name)
+        else:
+            unknown.append(name)
+    chosen = set(wanted)
+    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
+    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
+    while pending:
+        counts = {}
+        for n in pending:
+            for e in needed[n]:
+                counts[e] = counts.get(e, 0) + 1
+        best = min(counts, key=lambda e: (-counts[e], order[e]))
+        chosen.add(best)
+        pending = {n for n in pending if best not in needed[n]}
+    version = max(versions, key=version_key)
+    extensions = sorted(chosen)
+    args = f"--api {api.name} --version {version}"
+    cmake = f"API {api.name} VERSION {version}"
+    if extensions:
+        args += " --extensions " + ",".join(extensions)
+        cmake += " EXTENSIONS " + " ".join(extensions)
+    lines = [args, f"# glload_add_loader(<target> {cmake})"]
+    if absent:
+        lines.append(f"# in no version or extension of {api.title} (see --which): " + ", ".join(absent))
+    if unknown:
+        lines.append("# not names of the registry: " + ", ".join(unknown))
+    return lines
