@@ -128,6 +128,9 @@ class VkRegistry:
             if len(root.findall(part)) != 1:
                 raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
                                f"(it has {len(root.findall(part))} <{part}>)")
+        if not any(api.name in (f.get("api") or "").split(",") for f in root.findall("feature")):
+            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
+                           f"(it has no version of {api.title})")
         try:
             self._read(root, data)
         except Malformed as e:
