@@ -175,6 +175,8 @@ class VkRegistry:
                     member_name = (only_child(member, "name", f"a member of {name}").text or "").strip()
                     if not NAME.fullmatch(member_name):
                         raise Malformed(f"{name} has a member named '{member_name}'")
+                    if any(m[1] == member_name for m in vt.members):
+                        raise Malformed(f"{name} has two members named '{member_name}'")
                     type_elem = member.find("type")
                     if type_elem is None:
                         raise Malformed(f"the member {member_name} of {name} has no <type>")
@@ -212,6 +214,8 @@ class VkRegistry:
                 name = named(e, f"the enums {block_name or 'API Constants'}", NAME)
                 if name in self.enum_owner:
                     raise Malformed(f"the enum {name} is defined twice")
+                if name in self.types:
+                    raise Malformed(f"the enum {name} takes the name of a type")
                 self.enum_owner[name] = block_name
                 value = self._value(e, name, None, block_name is None)
                 if block_name is None:

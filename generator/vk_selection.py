@@ -133,14 +133,20 @@ class Declarations:
             self.want(wanted, guard, names)
 
     def add_value(self, item, group):
-        number = int(reg_number) if (reg_number := source(self.reg, self.sel, group).get("number")) \
-            and group.is_extension else None
-        value = self.reg._value(item, item.get("name"), number, False)
-        values = self.added.setdefault(item.get("extends"), {})
+        # An extension's values are numbered in its own block, unless they say another's.
+        number = source(self.reg, self.sel, group).get("number") if group.is_extension else None
+        name, extends = item.get("name"), item.get("extends")
+        value = self.reg._value(item, name, number, False)
+        # One C name each: a value of one enum only, never a type's or a constant's.
+        owner = self.reg.enum_owner.get(name, extends) or "the constants"
+        owner = next((t for t, v in self.added.items() if name in v and t != extends), owner)
+        if owner != extends or name in self.reg.types:
+            raise self.error(f"{name} is added to {extends}, but is "
+                             + ("a type" if name in self.reg.types else f"a value of {owner}"))
+        values = self.added.setdefault(extends, {})
         self.value_guards.setdefault(item.get("name"), set()).add(platform_of(self.reg, group))
-        if values.setdefault(item.get("name"), value) != value:
-            raise GenError(f"the registry {self.reg.path} is malformed: {item.get('name')} is given "
-                           "two values")
+        if values.setdefault(name, value) != value:
+            raise self.error(f"{name} is given two values")
 
     def want(self, names, guard, known_types):
         pending = list(names)
