@@ -224,7 +224,7 @@ run)
     ;;
 
 windows-dll-tree)
-    # The DLL as the README builds it: one configure line, then build and install.
+    # The DLL as docs/windows.md builds it: one configure line, then build and install.
     tree=$1 build=$2 prefix=$3 toolchain=$4
     rm -rf "$build" "$prefix"
     "$cmake" -S "$tree" -B "$build" --toolchain "$toolchain" -DBUILD_SHARED_LIBS=ON ||
