@@ -41,8 +41,9 @@ file(GLOB glload_generator_modules ${glload_top}/generator/*.py)
 install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
 install(FILES ${glload_source_dir}/files.txt DESTINATION ${glload_core_dir})
 set(glload_core_inputs ${glload_files_COPIED} ${glload_files_TEMPLATES})
-# The window-system APIs' parts of the core, and the EGL registry that Debian does not package.
-foreach(section glx wgl egl)
+# The window-system APIs' and Vulkan's parts of the core, and the EGL registry that Debian does
+# not package.
+foreach(section glx wgl egl vulkan)
     _glload_core_files(${glload_source_dir} glload_${section} ${section})
     list(APPEND glload_core_inputs ${glload_${section}_COPIED} ${glload_${section}_TEMPLATES})
 endforeach()
