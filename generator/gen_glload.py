@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes a glload loader for a selection of OpenGL, OpenGL ES or a window-system API (GLX, WGL,
-EGL) from the Khronos registry.
+EGL), or Vulkan's declarations, from the Khronos registry.
 
-    gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
+    gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   --core DIR --out DIR [--registry FILE] [--check]
-    gen_glload.py --which NAME... [--registry gl.xml]
-    gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
+    gen_glload.py --which NAME... [--registry gl.xml|vk.xml]
+    gen_glload.py --scan PATH... --api gl|gles2|vulkan [--profile core|compatibility] [--registry FILE]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. The selection's folder (--out) gets a copy of the core and the filled
@@ -20,17 +20,22 @@ templates, and a C++ compiler needs nothing else to build it:
 When --out is the core's own folder, as for the loader glload builds itself, nothing is copied.
 A window-system API's selection takes its part of the manifest: for GLX, include/glload/glx.h,
 glx_loader.h, glx_introspect.h and the sources glx_*.cpp (likewise wgl_ and egl_); it is built
-beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include.
+beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include. A Vulkan
+selection writes include/glload/vk_types.h: the types, structures, enums, constants and command
+pointer types (PFN_vkX) of its versions and extensions, in place of <vulkan/vulkan.h>, with each
+platform's declarations behind the registry's macro for it (VK_USE_PLATFORM_XLIB_KHR).
 
 The registry is the API's own: gl.xml (gl, gles2), glx.xml or wgl.xml, by default from Debian's
-khronos-api in /usr/share/khronos-api, and egl.xml, by default the copy in registry/ beside the
-generator's folder.
+khronos-api in /usr/share/khronos-api, egl.xml, by default the copy in registry/ beside the
+generator's folder, and vk.xml, by default Debian's libvulkan-dev's in /usr/share/vulkan/registry.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
 follow in the order given, each with what the registry requires for that API and profile; any
 extension the registry offers for OpenGL will do in either profile. OpenGL defaults to the
-compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each
+compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0,
+Vulkan 1.0 to the registry's highest. A Vulkan extension's block that asks for a version or
+another extension counts where the selection has it. Each
 --add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
@@ -49,7 +54,8 @@ SHA-256. A command name longer than 255 bytes, and more than 65535 commands, que
 extensions, are beyond what glload's tables hold.
 
 --which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
-OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
+OpenGL ES and which extensions bring it; given Vulkan's names alone (vkX, VkX, VK_X), the same
+from vk.xml for commands (with the level each is loaded at), types, enum values and extensions. --scan reads the C and C++ sources named (files, or
 folders searched for them), finds the OpenGL names they use and prints the arguments of the
 smallest selection of the API that provides them all, then, as comment lines, the same for
 glload_add_loader and the names that no version or extension of the API provides. An unknown
@@ -132,7 +138,7 @@ def parse_args(argv):
                 epilog=__doc__.split("\n\n", 2)[2],
                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--api", choices=sorted(APIS),
-                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
+                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), a window-system API, or Vulkan")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
     ap.add_argument("--profile", choices=["core", "compatibility"],
