@@ -32,17 +32,22 @@ def source_files(paths):
             raise GenError(f"--scan: no file or folder {path}")
 
 
+def code_texts(paths):
+    """The text of each source, its comments and literals blanked out."""
+    for path in source_files(paths):
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                yield NOT_CODE.sub(" ", f.read())
+        except OSError as e:
+            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+
+
 def names_used(paths):
     """Every name a source spells, as the registry spells it: a command (also from its slot or
     its PFNGL...PROC type), an enum, a feature or an extension (also from its gl_has_ flag, as
     "gl_has_3_2" or "GL_KHR_debug")."""
     found = set()
-    for path in source_files(paths):
-        try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = NOT_CODE.sub(" ", f.read())
-        except OSError as e:
-            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+    for text in code_texts(paths):
         for slot, flag, command, macro, pointer in NAME.findall(text):
             if flag:
                 found.add(f"gl_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"GL_{flag}")

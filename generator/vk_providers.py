@@ -4,8 +4,9 @@ names. The words are those of providers.py and scan.py for OpenGL."""
 
 import re
 
-from registry import GenError, version_key
-from scan import NOT_CODE, VENDORS, source_files
+from registry import version_key
+from scan import VENDORS, code_texts
+from vk_selection import offered
 
 # Commands (and their PFN_ types), enum values and constants, types, glload's flags.
 NAME = re.compile(r"\b(?:PFN_(vk[A-Z]\w*)|vk_has_(\w+)|(vk[A-Z]\w*)|(VK_\w+)|(Vk[A-Z]\w*))\b")
@@ -27,7 +28,7 @@ class VkProviders:
                     if item.get("name"):
                         self.lowest.setdefault(item.get("name"), number)
         for ext_name, ext in reg.extensions.items():
-            if api.name not in ext.get("supported", "").split(","):
+            if not offered(ext, api):
                 continue
             for block in ext.findall("require"):
                 for item in block:
@@ -57,8 +58,7 @@ class VkProviders:
             kind = ext.get("type") or "an"
             words = [f"{'an' if kind == 'instance' else 'a'} {kind} extension"
                      if kind != "an" else "an extension"]
-            if ext.get("supported") != self.api.name and \
-                    self.api.name not in ext.get("supported", "").split(","):
+            if not offered(ext, self.api):
                 words = [f"an extension for {ext.get('supported')}"]
             for attribute, said in (("platform", "for the platform"), ("requires", "requires"),
                                     ("promotedto", "promoted to")):
@@ -84,12 +84,7 @@ def names_used(paths):
     """Every Vulkan name a source spells, as the registry spells it; a flag vk_has_1_1 or
     vk_has_KHR_surface as "vk_has_1_1" or "VK_KHR_surface"."""
     found = set()
-    for path in source_files(paths):
-        try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = NOT_CODE.sub(" ", f.read())
-        except OSError as e:
-            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+    for text in code_texts(paths):
         for pointer, flag, command, macro, type_name in NAME.findall(text):
             if flag:
                 found.add(f"vk_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"VK_{flag}")
@@ -113,8 +108,7 @@ def propose(reg, api, paths):
         elif name in features:
             versions.append(features[name])
         elif name in reg.extensions:
-            supported = api.name in reg.extensions[name].get("supported", "").split(",")
-            (wanted.add if supported else absent.append)(name)
+            (wanted.add if offered(reg.extensions[name], api) else absent.append)(name)
         elif flag:  # a version Vulkan lacks
             absent.append(name)
         elif providers.known(name):

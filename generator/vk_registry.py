@@ -12,11 +12,10 @@ offset is not a number."""
 
 import hashlib
 import re
-import xml.etree.ElementTree as ET
 
 from declarations import DeclarationError, check_parameter, check_return
-from registry import (FEATURE_NUMBER, IDENTIFIER, MAX_REGISTRY_BYTES, GenError, Malformed, named,
-                      only_child, read_regular_file)
+from registry import (FEATURE_NUMBER, IDENTIFIER, GenError, Malformed, copyright_line, named,
+                      only_child, parse_registry)
 
 NAME = re.compile(IDENTIFIER)
 COMMAND_NAME = re.compile(r"vk[A-Z][A-Za-z0-9_]*")
@@ -114,20 +113,7 @@ class VkRegistry:
     def __init__(self, path, api):
         self.path = path
         self.name = api.registry_name
-        try:
-            data = read_regular_file(path, MAX_REGISTRY_BYTES)
-        except GenError as e:
-            raise GenError(f"cannot read the registry {path}: {e}") from None
-        try:
-            root = ET.fromstring(data)
-        except ET.ParseError as e:
-            raise GenError(f"cannot read the registry {path}: {e}") from None
-        if root.tag != "registry":
-            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
-        for part in ("types", "commands", "extensions"):
-            if len(root.findall(part)) != 1:
-                raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
-                               f"(it has {len(root.findall(part))} <{part}>)")
+        root, data = parse_registry(path, api)
         if not any(api.name in (f.get("api") or "").split(",") for f in root.findall("feature")):
             raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
                            f"(it has no version of {api.title})")
@@ -138,10 +124,7 @@ class VkRegistry:
         self.sha256 = hashlib.sha256(data).hexdigest()
 
     def _read(self, root, data):
-        m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
-        self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
-        if "*/" in self.copyright or "\\" in self.copyright or not self.copyright.isprintable():
-            raise Malformed("its copyright line cannot be written in a comment")
+        self.copyright = copyright_line(data)
 
         # Platforms: the macro each one's declarations stand behind.
         self.platforms = {}

@@ -6,7 +6,7 @@ import re
 
 from declarations import DeclarationError, check_parameter, check_type
 from registry import GenError, version_key
-from selection import Group, Selection, add_commands
+from selection import Group, Selection, add_commands, check_extensions
 from vk_registry import CONSTANT, INTEGER
 
 MAX_ENUM = "0x7FFFFFFF"  # every 32-bit enum's last value, which makes it 32 bits wide
@@ -24,17 +24,7 @@ def compute(reg, api, version, profile, extensions, additions):
         raise GenError(f"{api.title} has no version {version} in {reg.path} (it has {known})")
     if profile is not None:
         raise GenError("--profile applies to --api gl only")
-    for i, name in enumerate(extensions):
-        if name in extensions[:i]:
-            raise GenError(f"{name} is given twice")
-        ext = reg.extensions.get(name)
-        if ext is None:
-            hint = "" if name.startswith(api.extension_prefix) else \
-                f" ({api.title}'s begin with {api.extension_prefix})"
-            raise GenError(f"{name} is not an extension in {reg.path}{hint}")
-        if api.name not in ext.get("supported", "").split(","):
-            raise GenError(f"{name} is not an extension of {api.title} in {reg.path} "
-                           f"(it is for {ext.get('supported')})")
+    check_extensions(reg, api, extensions, offered)
     numbers = sorted((n for n in features if version_key(n) <= version_key(version)), key=version_key)
     summary = f"{api.title} {version}" + (f" with {', '.join(extensions)}" if extensions
                                            else ", no extension")
@@ -51,6 +41,11 @@ def compute(reg, api, version, profile, extensions, additions):
                              for i in block.findall("command")})
     add_commands(reg, sel, additions)
     return sel
+
+
+def offered(ext, api):
+    """Whether vk.xml offers the extension for Vulkan ("vulkan", not "disabled" or "vulkansc")."""
+    return api.name in ext.get("supported", "").split(",")
 
 
 def source(reg, sel, group):

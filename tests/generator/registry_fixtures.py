@@ -19,6 +19,16 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CORE = os.path.join(ROOT, "glload")
 
 
+def keep_only(root, features, extensions):
+    """Removes the features and extensions not listed from the registry's tree."""
+    for f in root.findall("feature"):
+        if f not in features:
+            root.remove(f)
+    for e in list(root.find("extensions")):
+        if e not in extensions:
+            root.find("extensions").remove(e)
+
+
 def small_registry(source):
     """gl.xml cut to features gl 1.0 to 2.1 and the extensions above, with what they need."""
     root = ET.parse(source).getroot()
@@ -32,13 +42,7 @@ def small_registry(source):
             for item in block:
                 if item.tag in wanted:
                     wanted[item.tag].add(item.get("name"))
-    for f in root.findall("feature"):
-        if f not in keep_features:
-            root.remove(f)
-    extensions = root.find("extensions")
-    for e in list(extensions):
-        if e not in keep_extensions:
-            extensions.remove(e)
+    keep_only(root, keep_features, keep_extensions)
     commands = root.find("commands")
     for c in list(commands):
         if c.find("proto/name").text not in wanted["command"]:
@@ -67,13 +71,7 @@ def small_vulkan_registry(source):
     keep_features = root.findall("feature")
     names = set(VK_EXTENSIONS + VK_UNUSED_EXTENSIONS)
     keep_extensions = [e for e in root.find("extensions") if e.get("name") in names]
-    for f in root.findall("feature"):
-        if f not in keep_features:
-            root.remove(f)
-    extensions = root.find("extensions")
-    for e in list(extensions):
-        if e not in keep_extensions:
-            extensions.remove(e)
+    keep_only(root, keep_features, keep_extensions)
     wanted = {"command": set(), "type": set(), "enum": set()}
     for owner in keep_features + keep_extensions:
         for block in owner:
