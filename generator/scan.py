@@ -56,6 +56,23 @@ def names_used(paths):
     return found
 
 
+def covering(reg, wanted, needed):
+    """The extensions wanted, and enough more that each name of needed (a mapping of names to
+    the extensions that provide them) has one."""
+    chosen = set(wanted)
+    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
+    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
+    while pending:  # the extension that covers most names; on a tie, the most widely agreed one
+        counts = {}
+        for n in pending:
+            for e in needed[n]:
+                counts[e] = counts.get(e, 0) + 1
+        best = min(counts, key=lambda e: (-counts[e], order[e]))
+        chosen.add(best)
+        pending = {n for n in pending if best not in needed[n]}
+    return chosen
+
+
 def propose(reg, providers, api, profile, paths):
     """The generator's arguments of the smallest selection that provides every name the sources
     use, then comment lines: the same for glload_add_loader, and the names the selection cannot
@@ -94,20 +111,8 @@ def propose(reg, providers, api, profile, paths):
             absent.append(used)
         else:
             unknown.append(used)
-    chosen = set(wanted)
-    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
-    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
-    while pending:  # the extension that covers most names; on a tie, the most widely agreed one
-        counts = {}
-        for n in pending:
-            for e in needed[n]:
-                counts[e] = counts.get(e, 0) + 1
-        best = min(counts, key=lambda e: (-counts[e], order[e]))
-        chosen.add(best)
-        pending = {n for n in pending if best not in needed[n]}
-
     version = max(versions, key=version_key)
-    extensions = sorted(chosen)
+    extensions = sorted(covering(reg, wanted, needed))
     args = f"--api {api} --version {version}" + (f" --profile {profile}" if api == "gl" else "")
     cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if api == "gl" else "")
     if extensions:

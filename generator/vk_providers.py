@@ -5,7 +5,7 @@ names. The words are those of providers.py and scan.py for OpenGL."""
 import re
 
 from registry import version_key
-from scan import VENDORS, code_texts
+from scan import code_texts, covering
 from vk_selection import offered
 
 # Commands (and their PFN_ types), enum values and constants, types, glload's flags.
@@ -120,19 +120,8 @@ def propose(reg, api, paths):
                 absent.append(name)
         else:
             unknown.append(name)
-    chosen = set(wanted)
-    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
-    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
-    while pending:
-        counts = {}
-        for n in pending:
-            for e in needed[n]:
-                counts[e] = counts.get(e, 0) + 1
-        best = min(counts, key=lambda e: (-counts[e], order[e]))
-        chosen.add(best)
-        pending = {n for n in pending if best not in needed[n]}
     version = max(versions, key=version_key)
-    extensions = sorted(chosen)
+    extensions = sorted(covering(reg, wanted, needed))
     args = f"--api {api.name} --version {version}"
     cmake = f"API {api.name} VERSION {version}"
     if extensions:

@@ -13,9 +13,9 @@ offset is not a number."""
 import hashlib
 import re
 
-from declarations import DeclarationError, check_parameter, check_return
-from registry import (FEATURE_NUMBER, IDENTIFIER, GenError, Malformed, copyright_line, named,
-                      only_child, parse_registry)
+from declarations import check_parameter, check_return
+from registry import (FEATURE_NUMBER, IDENTIFIER, Command, GenError, Malformed, copyright_line,
+                      named, only_child, parse_registry, text_before_name)
 
 NAME = re.compile(IDENTIFIER)
 COMMAND_NAME = re.compile(r"vk[A-Z][A-Za-z0-9_]*")
@@ -57,7 +57,7 @@ class VkType:
         self.names = []  # every registry type its text names
 
 
-class VkCommand:
+class VkCommand(Command):
     """One <command>: its name, the command it is another name of, and its signature."""
 
     def __init__(self, elem):
@@ -77,22 +77,8 @@ class VkCommand:
             self.first_type = (params[0].find("type").text or "").strip()
         self._signature = None
 
-    def signature(self, types, known):
-        """(return type, [parameter declarations], [registry types named])."""
-        if self._signature is None:
-            try:
-                self._signature = self._read(types, known)
-            except DeclarationError as e:
-                raise Malformed(str(e)) from None
-        return self._signature
-
     def _read(self, types, known):
-        ret_parts = [self.proto.text or ""]
-        for child in self.proto:
-            if child.tag == "name":
-                break
-            ret_parts.append((child.text or "") + (child.tail or ""))
-        ret = " ".join("".join(ret_parts).split())
+        ret = " ".join(text_before_name(self.proto).split())
         used = list(check_return(self.name, ret, types, known))
         params, names = [], set()
         for p in self.elem.findall("param"):

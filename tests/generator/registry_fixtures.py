@@ -122,14 +122,19 @@ def vulkan_compile_errors(folder, cxx, cc):
                 done = subprocess.run(step + ["-fsyntax-only", *platform, "-I", include, consumer],
                                       cwd=work, capture_output=True, text=True, timeout=300)
                 if done.returncode != 0:
-                    errors = [line for line in done.stderr.splitlines() if "error" in line]
-                    return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
+                    return first_error(done)
     return None
 
 
 def run_generator(generator, args, timeout=60):
     return subprocess.run([sys.executable, generator, *args], capture_output=True, text=True,
                           timeout=timeout)
+
+
+def first_error(done):
+    """The compiler's first error line, or its first line."""
+    errors = [line for line in done.stderr.splitlines() if "error" in line]
+    return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
 
 
 def compile_errors(folder, cxx, cc):
@@ -152,8 +157,7 @@ def compile_errors(folder, cxx, cc):
         for step in steps:
             done = subprocess.run(step, cwd=work, capture_output=True, text=True, timeout=300)
             if done.returncode != 0:
-                errors = [line for line in done.stderr.splitlines() if "error" in line]
-                return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
+                return first_error(done)
     return None
 
 
