@@ -177,7 +177,8 @@ static int run(VkInstance instance, GLFWwindow *window) {
     /* A swapchain of images that can be cleared and copied from, in an 8-bit format. */
     VkSurfaceCapabilitiesKHR capabilities;
     CHECK(vkGetPhysicalDeviceSurfaceCapabilitiesKHR(physical, surface, &capabilities));
-    const VkImageUsageFlags usage = VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
+    const VkImageUsageFlags usage =
+        VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
     if ((capabilities.supportedUsageFlags & usage) != usage) {
         fprintf(stderr, "vulkan_glfw_clear: the surface's images cannot be cleared and copied\n");
         return 1;
@@ -288,8 +289,8 @@ static int run(VkInstance instance, GLFWwindow *window) {
     VkImageMemoryBarrier barrier =
         layout_change(image, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
                       VK_ACCESS_TRANSFER_WRITE_BIT);
-    vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-                         0, 0, NULL, 0, NULL, 1, &barrier);
+    vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT,
+                         VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, NULL, 0, NULL, 1, &barrier);
     VkClearColorValue colour;
     for (int i = 0; i < 3; i++)
         colour.float32[i] = clear_rgb[i] / 255.0f;
@@ -299,8 +300,8 @@ static int run(VkInstance instance, GLFWwindow *window) {
     barrier = layout_change(image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
                             VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT,
                             VK_ACCESS_TRANSFER_READ_BIT);
-    vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0,
-                         0, NULL, 0, NULL, 1, &barrier);
+    vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                         0, 0, NULL, 0, NULL, 1, &barrier);
     VkBufferImageCopy region;
     memset(&region, 0, sizeof region);
     region.imageSubresource.aspectMask = VK_IMAGE_ASPECT_COLOR_BIT;
@@ -308,7 +309,8 @@ static int run(VkInstance instance, GLFWwindow *window) {
     region.imageExtent.width = extent.width;
     region.imageExtent.height = extent.height;
     region.imageExtent.depth = 1;
-    vkCmdCopyImageToBuffer(commands, image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, buffer, 1, &region);
+    vkCmdCopyImageToBuffer(commands, image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, buffer, 1,
+                           &region);
     barrier = layout_change(image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
                             VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT, 0);
     vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT,
@@ -352,9 +354,8 @@ static int run(VkInstance instance, GLFWwindow *window) {
     uint8_t shown[3] = {0, 0, 0};
     for (int attempt = 0; attempt < 50; attempt++) {
         XSync(display, False);
-        XImage *picture =
-            XGetImage(display, x_window, (int)extent.width / 2, (int)extent.height / 2, 1, 1,
-                      AllPlanes, ZPixmap);
+        XImage *picture = XGetImage(display, x_window, (int)extent.width / 2,
+                                    (int)extent.height / 2, 1, 1, AllPlanes, ZPixmap);
         if (picture) {
             unsigned long value = XGetPixel(picture, 0, 0);
             shown[0] = (uint8_t)((value & picture->red_mask) >> 16);
