@@ -650,6 +650,11 @@ class ComputedSelections(unittest.TestCase):
              "must come before vulkan/vulkan.h"),
             ("before it, which then adds nothing",
              "#include <glload/vk_types.h>\n#include <vulkan/vulkan.h>\nVkInstance i;\n", None),
+            ("before GLFW's header, which then declares its Vulkan functions",
+             "#include <glload/vk_types.h>\n#define GLFW_INCLUDE_VULKAN\n#include <GLFW/glfw3.h>\n"
+             "PFN_vkGetInstanceProcAddr get = (PFN_vkGetInstanceProcAddr)glfwGetInstanceProcAddress;\n"
+             "VkResult (*create)(VkInstance, GLFWwindow *, const VkAllocationCallbacks *,\n"
+             "                   VkSurfaceKHR *) = glfwCreateWindowSurface;\n", None),
         ]
         for what, source, error in cases:
             with self.subTest(what):
