@@ -232,6 +232,19 @@ def parse_registry(path, api):
     return root, data
 
 
+def read_into(reg, path, api, accept=None):
+    """Reads the registry at path into reg, through reg._read(root, data), which raises
+    Malformed for what it finds wrong; accept(root) may turn it away first, with a GenError."""
+    root, data = parse_registry(path, api)
+    if accept is not None:
+        accept(root)
+    try:
+        reg._read(root, data)
+    except Malformed as e:
+        raise GenError(f"the registry {path} is malformed: {e}") from None
+    reg.sha256 = hashlib.sha256(data).hexdigest()
+
+
 def copyright_line(data):
     """The registry's copyright line, for the generated files' notes; raises Malformed for one
     that cannot be written in a comment."""
@@ -252,12 +265,7 @@ class Registry:
         self.strict = api.section is None
         self.names = GL_NAMES if self.strict else ANY_NAMES
         self.extension_name = re.compile(IDENTIFIER)
-        root, data = parse_registry(path, api)
-        try:
-            self._read(root, data)
-        except Malformed as e:
-            raise GenError(f"the registry {path} is malformed: {e}") from None
-        self.sha256 = hashlib.sha256(data).hexdigest()
+        read_into(self, path, api)
 
     def _read(self, root, data):
         self.copyright = copyright_line(data)

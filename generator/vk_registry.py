@@ -10,12 +10,11 @@ enum value, command, feature or extension defined twice (or one enum value defin
 two values), a reference to one the registry does not define, or an extension's enum value whose
 offset is not a number."""
 
-import hashlib
 import re
 
 from declarations import check_parameter, check_return
 from registry import (FEATURE_NUMBER, IDENTIFIER, Command, GenError, Malformed, copyright_line,
-                      named, only_child, parse_registry, text_before_name)
+                      named, only_child, read_into, text_before_name)
 
 NAME = re.compile(IDENTIFIER)
 COMMAND_NAME = re.compile(r"vk[A-Z][A-Za-z0-9_]*")
@@ -99,15 +98,12 @@ class VkRegistry:
     def __init__(self, path, api):
         self.path = path
         self.name = api.registry_name
-        root, data = parse_registry(path, api)
-        if not any(api.name in (f.get("api") or "").split(",") for f in root.findall("feature")):
-            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
-                           f"(it has no version of {api.title})")
-        try:
-            self._read(root, data)
-        except Malformed as e:
-            raise GenError(f"the registry {path} is malformed: {e}") from None
-        self.sha256 = hashlib.sha256(data).hexdigest()
+        def has_versions(root):
+            if not any(api.name in (f.get("api") or "").split(",") for f in root.findall("feature")):
+                raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
+                               f"(it has no version of {api.title})")
+
+        read_into(self, path, api, has_versions)
 
     def _read(self, root, data):
         self.copyright = copyright_line(data)
