@@ -2,7 +2,7 @@
 """Checks a generated <glload/vk_types.h> against the system's <vulkan/vulkan.h>: every type it
 declares, every value of its enums and constants, and the layout of every structure and union.
 
-    check_vk_types.py --cxx CXX --cc CC --include DIR [--define MACRO ...]
+    check_vk_types.py --cxx CXX --cc CC --include DIR --registry vk.xml [--define MACRO ...]
 
 The two headers declare the same names, so they cannot meet in one translation unit: one C++
 program is written that prints, for each name the generated header declares, what the compiler
@@ -12,6 +12,10 @@ twice, once on each header, with the same platform macros (--define). Both must 
 their outputs must be the same line for line. The generated header must also compile as C99
 without a warning. Declarations behind a platform macro that is not
 defined are left out, as the preprocessor leaves them out.
+
+Nothing the selection's versions and extensions require may be missing either: the header
+records the selection, and every type and command that the registry's unconditional blocks of
+those name (but for a platform's whose macro is not defined) must be declared in it.
 """
 
 import argparse
@@ -20,6 +24,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 GUARD = re.compile(r"#if (defined\((?:VK_USE_PLATFORM_\w+|VK_ENABLE_BETA_EXTENSIONS)\)"
                    r"(?: \|\| defined\(\w+\))*)$")
@@ -99,6 +104,42 @@ def declared(lines):
     return sorted(set(types)), enums, values, aggregates
 
 
+def required(registry, header, defines):
+    """The types and commands (as PFN_ types) the selection the header records requires, by the
+    registry's unconditional blocks, and the defines among them."""
+    m = re.search(r"--api vulkan --version (\d+\.\d+)(?: --extensions ([\w,]+))?", header)
+    if m is None:
+        sys.exit("FAIL: the header does not record its selection")
+    version = tuple(int(n) for n in m.group(1).split("."))
+    extensions = (m.group(2) or "").split(",") if m.group(2) else []
+    root = ET.parse(registry).getroot()
+    protect = {p.get("name"): p.get("protect") for p in root.iter("platform")}
+    elements = {t.get("name") or t.findtext("name"): t for t in root.find("types") if t.tag == "type"}
+    categories = {name: t.get("category") for name, t in elements.items()}
+    owners = [f for f in root.findall("feature")
+              if tuple(int(n) for n in f.get("number").split(".")) <= version]
+    by_name = {e.get("name"): e for e in root.find("extensions")}
+    for name in extensions:
+        e = by_name[name]
+        if e.get("platform") is None or protect[e.get("platform")] in defines:
+            owners.append(e)
+    types, macros = set(), set()
+    for owner in owners:
+        for block in owner.findall("require"):
+            if block.get("feature") or block.get("extension"):
+                continue
+            for item in block:
+                if item.tag == "command":
+                    types.add("PFN_" + item.get("name"))
+                elif item.tag == "type" and categories.get(item.get("name")) == "define":
+                    # Not one the registry leaves commented out, as the system's header does.
+                    if re.search(r"^\s*#define", "".join(elements[item.get("name")].itertext()), re.M):
+                        macros.add(item.get("name"))
+                elif item.tag == "type" and categories.get(item.get("name")) not in (None, "include"):
+                    types.add(item.get("name"))
+    return types, macros
+
+
 def program(include, defines, types, enums, values, aggregates):
     out = ["#include <cstddef>", "#include <cstdio>", "#include <typeinfo>"]
     out += [f"#define {d}" for d in defines]
@@ -140,12 +181,20 @@ def main():
     ap.add_argument("--cxx", required=True)
     ap.add_argument("--cc", required=True)
     ap.add_argument("--include", required=True)
+    ap.add_argument("--registry", required=True)
     ap.add_argument("--define", action="append", default=[])
     args = ap.parse_args()
 
     header = os.path.join(args.include, "glload", "vk_types.h")
     with open(header, encoding="utf-8") as f:
-        types, enums, values, aggregates = declared(visible_lines(f.read(), set(args.define)))
+        text = f.read()
+    lines = visible_lines(text, set(args.define))
+    types, enums, values, aggregates = declared(lines)
+    wanted_types, wanted_macros = required(args.registry, text, set(args.define))
+    macros = {m.group(1) for m in (re.match(r"#define (\w+)", line) for line in lines) if m}
+    missing = sorted((wanted_types - set(types) - set(enums)) | (wanted_macros - macros))
+    if missing:
+        sys.exit(f"FAIL: {header} lacks what its selection requires: {', '.join(missing[:40])}")
     if not types or not values or not aggregates:
         sys.exit(f"FAIL: {header} declares {len(types)} types, {len(values)} values and "
                  f"{len(aggregates)} structures")
