@@ -25,9 +25,10 @@ selection writes include/glload/vk_types.h: the types, structures, enums, consta
 pointer types (PFN_vkX) of its versions and extensions, in place of <vulkan/vulkan.h>, with each
 platform's declarations behind the registry's macro for it (VK_USE_PLATFORM_XLIB_KHR).
 
-The registry is the API's own: gl.xml (gl, gles2), glx.xml or wgl.xml, by default from Debian's
-khronos-api in /usr/share/khronos-api, egl.xml, by default the copy in registry/ beside the
-generator's folder, and vk.xml, by default Debian's libvulkan-dev's in /usr/share/vulkan/registry.
+The registry is the API's own: gl.xml (gl, gles2), glx.xml, wgl.xml or egl.xml, by default
+Debian's khronos-api's in /usr/share/khronos-api where it has that file, else the copy in
+registry/ beside the generator's folder (byte for byte the same as Debian's; egl.xml is only
+there); vk.xml, by default Debian's libvulkan-dev's in /usr/share/vulkan/registry.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
@@ -55,8 +56,9 @@ extensions, are beyond what glload's tables hold.
 
 --which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
 OpenGL ES and which extensions bring it; given Vulkan's names alone (vkX, VkX, VK_X), the same
-from vk.xml for commands (with the level each is loaded at), types, enum values and extensions. --scan reads the C and C++ sources named (files, or
-folders searched for them), finds the OpenGL names they use and prints the arguments of the
+from vk.xml for commands (with the level each is loaded at), types, enum values and extensions.
+--scan reads the C and C++ sources named (files, or folders searched for them), finds the
+OpenGL names (or, with --api vulkan, Vulkan's) they use and prints the arguments of the
 smallest selection of the API that provides them all, then, as comment lines, the same for
 glload_add_loader and the names that no version or extension of the API provides. An unknown
 name or an unreadable path is one line on standard error and exit status 2.
