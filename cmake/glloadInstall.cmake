@@ -8,7 +8,8 @@ include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/glloadAddLoader.cmake) # the manifest's reader
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH glload_top)
-set(glload_source_dir ${glload_top}/glload)
+set(glload_core_source_dir ${glload_top}/glload/core)
+set(glload_generated_dir ${glload_top}/glload/generated)
 set(glload_package_build_dir ${PROJECT_BINARY_DIR}/glload-package)
 
 set(glload_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/glload")
@@ -41,17 +42,17 @@ install(TARGETS glload EXPORT glloadTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # gl_loader.h declares the loader; gl.h adds the usual command names; gl_introspect.h is the
 # command table for tools and tests.
-_glload_core_files(${glload_source_dir} glload_files)
+_glload_core_files(${glload_core_source_dir} glload_files)
 foreach(header IN LISTS glload_files_HEADERS)
     cmake_path(GET header PARENT_PATH folder)
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY include)
-    install(FILES ${glload_source_dir}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+    install(FILES ${glload_generated_dir}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
 # Built for Windows, the WGL loader of every WGL extension (glload::wgl) and its headers.
 if(TARGET glload_wgl)
     install(TARGETS glload_wgl EXPORT glloadTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
     get_target_property(glload_wgl_dir glload_wgl GLLOAD_DIR)
-    _glload_core_files(${glload_source_dir} glload_wgl_files wgl)
+    _glload_core_files(${glload_core_source_dir} glload_wgl_files wgl)
     foreach(header IN LISTS glload_wgl_files_HEADERS)
         cmake_path(GET header PARENT_PATH folder)
         cmake_path(RELATIVE_PATH folder BASE_DIRECTORY include)
@@ -71,18 +72,17 @@ set(glload_generator_dir "${glload_cmake_dir}/generator")
 set(glload_core_dir "${glload_cmake_dir}/core")
 file(GLOB glload_generator_modules ${glload_top}/generator/*.py)
 install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
-install(FILES ${glload_source_dir}/files.txt DESTINATION ${glload_core_dir})
-set(glload_core_inputs ${glload_files_COPIED} ${glload_files_TEMPLATES})
-# The window-system APIs' and Vulkan's parts of the core, and the EGL registry that Debian does
-# not package.
-foreach(section glx wgl egl vulkan)
-    _glload_core_files(${glload_source_dir} glload_${section} ${section})
-    list(APPEND glload_core_inputs ${glload_${section}_COPIED} ${glload_${section}_TEMPLATES})
+install(FILES ${glload_core_source_dir}/files.txt DESTINATION ${glload_core_dir})
+set(glload_core_inputs ${glload_files_CORE} ${glload_files_TEMPLATES})
+# The other APIs' parts of the core (the window systems', Vulkan's).
+foreach(section IN LISTS glload_files_SECTIONS)
+    _glload_core_files(${glload_core_source_dir} glload_${section} ${section})
+    list(APPEND glload_core_inputs ${glload_${section}_CORE} ${glload_${section}_TEMPLATES})
 endforeach()
 list(REMOVE_DUPLICATES glload_core_inputs)
 foreach(file IN LISTS glload_core_inputs)
     cmake_path(GET file PARENT_PATH folder)
-    install(FILES ${glload_source_dir}/${file} DESTINATION ${glload_core_dir}/${folder})
+    install(FILES ${glload_core_source_dir}/${file} DESTINATION ${glload_core_dir}/${folder})
 endforeach()
 # The registries, for machines without Debian's khronos-api (Windows among them).
 install(FILES ${glload_top}/registry/gl.xml ${glload_top}/registry/glx.xml ${glload_top}/registry/wgl.xml

@@ -32,7 +32,7 @@ def compute(reg, api, version, profile, extensions, additions):
     if extensions:
         args += " --extensions " + ",".join(extensions)
     args += "".join(f" --add {group}:{command}" for group, command in additions)
-    sel = Selection(api, None, [], summary, "made by gen_glload.py " + args, {})
+    sel = Selection(api, None, [], summary, "gen_glload.py " + args, {})
     sel.groups = [Group(n, api) for n in numbers] + [Group(e, api) for e in extensions]
     sel.version = version_key(version)
     sel.extension_names = set(extensions)
