@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes a glload loader for a selection of OpenGL, OpenGL ES or a window-system API (GLX, WGL,
-EGL) from the Khronos registry.
+EGL), or Vulkan's declarations, from the Khronos registry.
 
-    gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
+    gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry FILE]
-    gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl [--profile core|compatibility]
+    gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl|vulkan [--profile core|compatibility]
                   [--registry FILE]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
@@ -20,16 +20,22 @@ selection holds, as the manifest of the generator's own core lists it:
 
     {files}
 
+A Vulkan selection's include/glload/vk_types.h holds the types, structures, enums, constants and
+command pointer types (PFN_vkX) of its versions and extensions, in place of <vulkan/vulkan.h>,
+with each platform's declarations behind the registry's macro for it (VK_USE_PLATFORM_XLIB_KHR).
+
 The registry is the API's own: gl.xml (gl, gles2), glx.xml, wgl.xml or egl.xml, by default
 Debian's khronos-api's in /usr/share/khronos-api where it has that file, else the copy in
 registry/ beside the generator's folder (byte for byte the same as Debian's; egl.xml is only
-there).
+there); vk.xml, by default Debian's libvulkan-dev's in /usr/share/vulkan/registry.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
 follow in the order given, each with what the registry requires for that API and profile; any
 extension the registry offers for OpenGL will do in either profile. OpenGL defaults to the
-compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each
+compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0,
+Vulkan 1.0 to the registry's highest. A Vulkan extension's block that asks for a version or
+another extension counts where the selection has it. Each
 --add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
@@ -53,15 +59,17 @@ extensions, are beyond what glload's tables hold.
 
 --which prints, for each command or enum, one line saying which versions and extensions bring
 it, read from its API's registry (glX and GLX_ names: glx.xml; wgl, WGL_: wgl.xml; egl, EGL_:
-egl.xml; others gl.xml, for OpenGL and OpenGL ES), or from --registry for every name. --scan
-reads the C and C++ sources named (files, or folders searched for them) as a compiler does,
-skipping what #if 0 holds, finds the API's names they use and prints the arguments of the
-selection that provides them all with the lowest version, each name coming with that version or
-an extension the sources name; then, as comment lines, the same for glload_add_loader and the
-names that no version or extension of the API provides. A core scan of sources that need the
-compatibility profile proposes it, saying so on standard error. A name --which does not know, a
-path that is not a regular file or folder, one that cannot be read and a source larger than 16
-MiB are one line on standard error and exit status 2.
+egl.xml; others gl.xml, for OpenGL and OpenGL ES), or from --registry for every name; given
+Vulkan's names alone (vkX, VkX, VK_X), the same from vk.xml for commands (with the level each is
+loaded at), types, enum values and extensions. --scan reads the C and C++ sources named (files,
+or folders searched for them) as a compiler does, skipping what #if 0 holds, finds the API's
+names they use and prints the arguments of the selection that provides them all with the lowest
+version, each name coming with that version or an extension the sources name; then, as comment
+lines, the same for glload_add_loader and the names that no version or extension of the API
+provides. A core scan of sources that need the compatibility profile proposes it, saying so on
+standard error. A name --which does not know, a path that is not a regular file or folder, one
+that cannot be read and a source larger than 16 MiB are one line on standard error and exit
+status 2.
 """
 
 import signal
@@ -165,7 +173,8 @@ def manifest_listing():
         apis = ", ".join(n for n, a in APIS.items() if a.section == api.section)
         made = [m for _, m in core.templates]
         lines.append(f"{apis}: " + " ".join(made))
-        lines.append("    core: " + " ".join(core.copied))
+        if core.copied:
+            lines.append("    core: " + " ".join(core.copied))
         if core.checked_templates:
             lines.append("    --checked: " + " ".join(m for _, m in core.checked_templates))
     return "\n    ".join(lines)
@@ -176,7 +185,7 @@ def parse_args(argv):
                 epilog=__doc__.split("\n\n", 2)[2].replace("{files}", manifest_listing()),
                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--api", choices=sorted(APIS),
-                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
+                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), a window-system API, or Vulkan")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
     ap.add_argument("--profile", choices=PROFILE_NAMES,
@@ -274,10 +283,19 @@ def run(argv):
                 raise GenError(unknown)
             return 0
         core = output.Core(args.core, args.api.section)
-        reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
-        sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
-        files = output.generate(reg, sel, core, args.checked)
+        if args.api.name == "vulkan":
+            import vk_selection
+            from vk_registry import VkRegistry
+
+            reg = VkRegistry(args.registry, args.api)
+            sel = vk_selection.compute(reg, args.api, args.gl_version, args.profile, extensions,
+                                       args.add)
+            files = output.generate(reg, sel, core, common=vk_selection.values(reg, sel))
+        else:
+            reg = Registry(args.registry, args.api)
+            sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
+            files = output.generate(reg, sel, core, args.checked)
         if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)

@@ -167,8 +167,6 @@ def propose(reg, providers, api, profile, paths):
     spec = APIS[api]
     if spec.profiles and profile is None:
         profile = spec.default_profile
-    if not spec.profiles and profile is not None:
-        raise GenError("--profile applies to --api gl only")
     used = names_used(paths, api)
     notice = None
     if profile == "core":
