@@ -61,7 +61,7 @@
 
 #include <glload/gl_introspect.h>
 #include "json_quote.h"
-#include "window_system.h"
+#include "window_system_report.h"
 
 #include <fcntl.h>
 #include <signal.h>
