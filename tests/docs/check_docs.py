@@ -17,8 +17,8 @@ A link must name a page that exists and, with "#anchor", one of its headings; a 
 tree in backticks must exist.
 
 "facts" checks the texts outside the generator that describe gridlet's selection against the
-selection's generated headers in INCLUDE_DIR: the packages' descriptions (debian/control) and
-glload-info's man page state its versions, extensions and slot count; debian/copyright names
+selection's generated headers in INCLUDE_DIR: the packages' descriptions (debian/control),
+glload-info's man page and docs/glload.md state its versions, extensions and slot count; debian/copyright names
 every generated file, which carries the Khronos registry's content, and no file that is gone.
 """
 
@@ -307,6 +307,16 @@ def check_control(source, versions, extensions, count):
             fail("debian/control", f"says {sentence!r}; the selection is {want!r}")
 
 
+def check_glload_page(source, versions, extensions):
+    text = re.sub(r"\s+", " ", read(os.path.join(source, "docs/glload.md")))
+    said = re.search(r"`glload::glload` is gridlet's selection: OpenGL (\S+) to (\S+) in the \w+ "
+                     r"profile and the extensions (.*?)\.", text)
+    want = (versions[0], versions[-1], listed([f"`{e}`" for e in extensions]))
+    if not said or said.groups() != want:
+        fail("docs/glload.md", f"says {said and said.group(0)!r}; the selection is OpenGL "
+                               f"{want[0]} to {want[1]} and the extensions {want[2]}")
+
+
 def check_man(source, versions, extensions):
     path = os.path.join(source, "man/glload-info.1")
     raw = read(path)
@@ -375,6 +385,7 @@ def main(argv):
         versions, extensions, count = selection(argv[3])
         check_control(source, versions, extensions, count)
         check_man(source, versions, extensions)
+        check_glload_page(source, versions, extensions)
         check_copyright(source)
     else:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
