@@ -153,7 +153,7 @@ def check_command(tree, where, words):
         elif before == "--toolchain" or (TREE_PATH.match(word) and not word.endswith("/")):
             if not tree.exists(word):
                 fail(where, f"{word} does not exist")
-        elif "/" in word and word.startswith("build/"):
+        elif word.startswith("build/"):
             if not tree.exists(word):
                 fail(where, f"{word} was not built")
     if "--target" in words:
