@@ -1,6 +1,7 @@
 #include "frame_request.h"
 
 #include "x11_display.h"
+#include "x11_property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,23 +16,11 @@ namespace {
 
 // Whether the root window's _NET_SUPPORTED lists the atom.
 bool listed_as_supported(Display *display, Atom supported, Atom wanted) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    bool listed = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 65536, False, XA_ATOM,
-                           &type, &format, &count, &after, &data) == Success &&
-        data && type == XA_ATOM && format == 32) {
-        // Format 32 properties come back as longs, whatever the width of long.
-        const Atom *atoms = reinterpret_cast<const Atom *>(data);
-        for (unsigned long i = 0; i < count && !listed; ++i)
-            listed = atoms[i] == wanted;
-    }
-    if (data)
-        XFree(data);
-    return listed;
+    for (const unsigned long atom :
+         property_items(display, DefaultRootWindow(display), supported, XA_ATOM, 65536))
+        if (atom == wanted)
+            return true;
+    return false;
 }
 
 // Whether some client, a window manager, has the root's children's requests redirected to it.

@@ -6,14 +6,19 @@
 
 #include <glload/gl_loader.h>
 #include "frame_request.h"
+#include "placement_check.h"
 #include "position_hints.h"
 #include "report.h"
+#include "standard_streams.h"
 #include "switches.h"
 #include "window_show.h"
+#include "wm_check.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,7 +58,8 @@ void on_key(GLFWwindow *window, int key, int scancode, int action, int mods) {
 }
 
 // Makes window i hidden, loads its context and moves it to its grid cell.
-GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
+GLFWwindow *create_window(int i, const gridlet::Switches &switches,
+                          gridlet::AskedPlacement &asked) {
     // Window 0 keeps GLFW's default, so it is focused when shown whatever -f says.
     if (i != 0)
         glfwWindowHint(GLFW_FOCUS_ON_SHOW, switches.focus_on_show);
@@ -97,12 +103,14 @@ GLFWwindow *create_window(int i, const gridlet::Switches &switches) {
     glfwSetWindowPos(window, x, y);
     // So that a window manager that would have the user place it puts it there itself.
     gridlet::mark_position_specified(window, x, y);
+    asked = {window, grid_titles[i], x, y, false, report == gridlet::FrameReport::readable};
     return window;
 }
 
 // Shows a placed window. On X11 the program waits for the window manager itself, for at most
 // wait_ms, and a window manager that did not show one window in time is not waited for again.
-void show_window(GLFWwindow *window, int i, int &wait_ms) {
+// Returns whether the window manager showed it.
+bool show_window(GLFWwindow *window, int i, int &wait_ms) {
     const gridlet::ShowReport report = gridlet::map_and_wait(window, wait_ms);
     if (report == gridlet::ShowReport::not_x11) {
         glfwShowWindow(window);
@@ -119,6 +127,7 @@ void show_window(GLFWwindow *window, int i, int &wait_ms) {
                  grid_titles[i]);
         gridlet::report_error(description);
     }
+    return report != gridlet::ShowReport::not_shown;
 }
 
 // Redraws all four windows; returns 0 when any of them has been asked to close.
@@ -140,12 +149,21 @@ int redraw(GLFWwindow *const *windows) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // First of all: no file the program opens may take the place of a closed standard stream.
+    gridlet::reopen_closed_standard_streams();
     // A write to a closed pipe must fail as a write, so that the program says what was lost
     // instead of SIGPIPE ending it without a word: the usage text on a pipe nobody reads is an
     // error line and status 1, and an X server that has gone away is Xlib's report.
     signal(SIGPIPE, SIG_IGN);
 
     const gridlet::Switches switches = gridlet::read_switches(argc, argv);
+
+    // A check window GLFW cannot read would abort the process inside glfwInit.
+    const std::string check_problem = gridlet::check_window_problem();
+    if (!check_problem.empty()) {
+        gridlet::report_error(check_problem.c_str());
+        exit(EXIT_FAILURE);
+    }
 
     // Installed first so that errors raised while GLFW initialises are shown too.
     glfwSetErrorCallback(on_error);
@@ -157,8 +175,9 @@ int main(int argc, char **argv) {
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
 
     GLFWwindow *grid_windows[grid_count] = {NULL, NULL, NULL, NULL};
+    std::vector<gridlet::AskedPlacement> asked(grid_count);
     for (int i = 0; i < grid_count; ++i) {
-        grid_windows[i] = create_window(i, switches);
+        grid_windows[i] = create_window(i, switches, asked[i]);
         if (!grid_windows[i]) {
             // Also destroys the windows made so far.
             glfwTerminate();
@@ -167,12 +186,20 @@ int main(int argc, char **argv) {
     }
     int show_wait_ms = gridlet::show_timeout_ms;
     for (int i = 0; i < grid_count; ++i)
-        show_window(grid_windows[i], i, show_wait_ms);
+        asked[i].shown = show_window(grid_windows[i], i, show_wait_ms);
+    // The window manager has had its say on each window it showed; what it did otherwise than
+    // asked is not left for the user to find out.
+    for (const std::string &problem : gridlet::placement_problems(asked, switches.decorated))
+        gridlet::report_error(problem.c_str());
 
-    // Blocks between passes; the pass that sees a close request still ends with a wait.
+    // Blocks between passes; the pass that sees a close request still ends with a wait. The
+    // request was the event that ended the wait before, and nothing else need ever come, so that
+    // last wait is given an event of its own to return on.
     int running = 1;
     while (running) {
         running = redraw(grid_windows);
+        if (!running)
+            glfwPostEmptyEvent();
         glfwWaitEvents();
     }
 

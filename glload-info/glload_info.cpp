@@ -61,11 +61,10 @@
 
 #include <glload/gl_introspect.h>
 #include "json_quote.h"
+#include "standard_streams.h"
 #include "window_system_report.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -178,9 +177,12 @@ std::string describe(const Request &request) {
     return "default";
 }
 
+// The code of the last error GLFW reported, 0 before any.
+int last_glfw_error = 0;
+
 // GLFW's own words are what tell a user why the context could not be made.
 void on_glfw_error(int error_code, const char *description) {
-    (void)error_code;
+    last_glfw_error = error_code;
     std::fprintf(stderr, "glload-info: GLFW: %s\n", description);
 }
 
@@ -353,23 +355,11 @@ void print_json(const Report &report) {
 
 } // namespace
 
-// Started with stdout closed, the program would get descriptor 1 for its display connection and
-// write the report into it. A descriptor that refuses writes takes the place, so that writing
-// the report fails as it should.
-void occupy_closed_stdout() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
-        return;
-    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
 int main(int argc, char **argv) {
     // A pipe that nobody reads fails the write, which says so, instead of ending the program.
     signal(SIGPIPE, SIG_IGN);
-    occupy_closed_stdout();
+    // Before anything opens a file: writing the report into a closed stdout must fail.
+    gridlet::reopen_closed_standard_streams();
     const Request request = parse_request(argc, argv);
 
     glfwSetErrorCallback(on_glfw_error);
@@ -381,9 +371,16 @@ int main(int argc, char **argv) {
     set_context_hints(request);
     GLFWwindow *window = glfwCreateWindow(32, 32, "glload-info", nullptr, nullptr);
     if (!window) {
-        std::fprintf(stderr,
-                     "glload-info: cannot make the context asked for (%s) on this display\n",
-                     describe(request).c_str());
+        // Without libEGL an OpenGL ES context cannot be made on any display.
+        if (request.kind == Kind::es && last_glfw_error == GLFW_API_UNAVAILABLE)
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s): EGL, through "
+                         "which it is made, cannot be loaded (libEGL.so.1, in Debian's libegl1)\n",
+                         describe(request).c_str());
+        else
+            std::fprintf(stderr,
+                         "glload-info: cannot make the context asked for (%s) on this display\n",
+                         describe(request).c_str());
         glfwTerminate();
         return 1;
     }

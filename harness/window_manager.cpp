@@ -109,12 +109,16 @@ const char *WindowManager::name(Kind kind) {
         return "xfwm4";
     case Kind::metacity:
         return "metacity";
+    case Kind::windowlab:
+        return "windowlab";
+    case Kind::nine_wm:
+        return "9wm";
     }
     return "?";
 }
 
 bool WindowManager::has_check_window(Kind kind) {
-    return kind != Kind::twm;
+    return kind != Kind::twm && kind != Kind::windowlab && kind != Kind::nine_wm;
 }
 
 WindowManager::WindowManager(std::string display, Kind kind)
@@ -243,6 +247,12 @@ void WindowManager::start() {
         break;
     case Kind::metacity:
         argv = {"metacity", "--sm-disable"};
+        break;
+    case Kind::windowlab:
+        argv = {"windowlab"};
+        break;
+    case Kind::nine_wm:
+        argv = {"9wm"};
         break;
     }
     process_ = std::make_unique<Process>(argv, options);

@@ -32,6 +32,11 @@ class WindowManager {
         icewm,
         xfwm4,
         metacity,
+        // With their stock configurations, no EWMH either. windowlab frames every window, a
+        // title bar above its content; 9wm frames every window and puts each new one where the
+        // pointer is.
+        windowlab,
+        nine_wm,
     };
 
     // Starts the window manager on display and waits until it manages the screen and answers
@@ -43,9 +48,9 @@ class WindowManager {
     WindowManager &operator=(const WindowManager &) = delete;
 
     Kind kind() const { return kind_; }
-    // "openbox", "fluxbox", "jwm", "twm", ...
+    // "openbox", "fluxbox", "jwm", "twm", ..., "9wm"
     static const char *name(Kind kind);
-    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm does not.
+    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm, windowlab and 9wm do not.
     static bool has_check_window(Kind kind);
     pid_t pid() const;
     bool running() const;

@@ -123,6 +123,8 @@ class XClient {
     void activate(Window window, std::chrono::milliseconds timeout = default_timeout);
     // Asks the window manager to close the window, as its close control does.
     void close_window(Window window);
+    // Sends WM_DELETE_WINDOW to the window's client itself, as any client may.
+    void delete_window(Window window);
     // Asks for the window to be moved, as its own client would (the content origin, in root
     // coordinates when it is a top-level window).
     void request_move(Window window, int x, int y);

@@ -59,6 +59,14 @@ void XClient::close_window(Window window) {
     send_to_root(window, atom("_NET_CLOSE_WINDOW"), CurrentTime, 2, 0);
 }
 
+void XClient::delete_window(Window window) {
+    check_connection();
+    XEvent event = xlib::client_message(
+        window, atom("WM_PROTOCOLS"), static_cast<long>(atom("WM_DELETE_WINDOW")), CurrentTime, 0);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
 void XClient::request_move(Window window, int x, int y) {
     check_connection();
     XMoveWindow(display_, window, x, y);

@@ -194,13 +194,24 @@ Lines show(int index, const Startup &start) {
     return lines;
 }
 
+// Once the windows are shown, the program looks at where each window it saw shown ended up.
+Lines placement_check(const Startup &start) {
+    if (!start.x11)
+        return {"glfwGetX11Display -> null"};
+    Lines lines = {"glfwGetX11Display -> display"};
+    if (start.shown)
+        for (int i = 0; i < 4; ++i)
+            lines += {"glfwGetX11Window " + w(i) + " -> window"};
+    return lines;
+}
+
 Lines startup(const Startup &start = Startup()) {
     Lines lines = init_and_hints(start.decorated);
     for (int i = 0; i < 4; ++i)
         lines += window_setup(i, start);
     for (int i = 0; i < 4; ++i)
         lines += show(i, start);
-    return lines;
+    return lines + placement_check(start);
 }
 
 // One redraw pass; closing names the windows whose should-close flag is set by then.
@@ -218,12 +229,14 @@ Lines pass(const std::set<int> &closing = {}, bool clear = true) {
 
 const Lines wait_events = {"glfwWaitEvents"};
 const Lines terminate_glfw = {"glfwTerminate"};
+// The pass that saw a close request posts an event of its own for the wait that ends it.
+const Lines final_wait = {"glfwPostEmptyEvent", "glfwWaitEvents"};
 
 // The usual ending: a pass, then the close control of "Red" inside the wait that ends it.
 const char *const close_first = "close 1 0\n";
 Lines red_closed_in_next_wait(bool clear = true) {
-    return pass({}, clear) + wait_events + Lines{"event close w0"} + pass({0}, clear) +
-           wait_events + terminate_glfw;
+    return pass({}, clear) + wait_events + Lines{"event close w0"} + pass({0}, clear) + final_wait +
+           terminate_glfw;
 }
 
 std::string describe(const Lines &lines) {
@@ -345,6 +358,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glfwShowWindow w2",
             "glfwGetX11Display -> null",
             "glfwShowWindow w3",
+            "glfwGetX11Display -> null",
             "glfwMakeContextCurrent w0",
             "glClear w0 0x4000",
             "glfwSwapBuffers w0",
@@ -379,6 +393,7 @@ TEST(DriverSequence, StartUpLoopAndShutDownInFull) {
             "glClear w3 0x4000",
             "glfwSwapBuffers w3",
             "glfwWindowShouldClose w3 -> 0",
+            "glfwPostEmptyEvent",
             "glfwWaitEvents",
             "glfwTerminate",
         },
@@ -482,20 +497,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "key 1 2 256 1\n",
                 startup() + pass() + wait_events +
                     Lines{"event key w2 256 1", "glfwSetWindowShouldClose w2 1"} + pass({2}) +
-                    wait_events + terminate_glfw},
+                    final_wait + terminate_glfw},
         RunCase{"escape_on_two_windows_in_one_wait",
                 {},
                 "key 1 0 256 1\nkey 1 3 256 1\n",
                 startup() + pass() + wait_events +
                     Lines{"event key w0 256 1", "glfwSetWindowShouldClose w0 1",
                           "event key w3 256 1", "glfwSetWindowShouldClose w3 1"} +
-                    pass({0, 3}) + wait_events + terminate_glfw},
+                    pass({0, 3}) + final_wait + terminate_glfw},
         // Waits that bring nothing keep the loop going.
         RunCase{"close_control_in_third_wait",
                 {},
                 "close 3 1\n",
                 startup() + pass() + wait_events + pass() + wait_events + pass() + wait_events +
-                    Lines{"event close w1"} + pass({1}) + wait_events + terminate_glfw},
+                    Lines{"event close w1"} + pass({1}) + final_wait + terminate_glfw},
         // Releases, repeats and other keys call nothing and leave the loop running.
         RunCase{"keys_that_do_nothing",
                 {},
@@ -572,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
             error_before(startup(), "glfwInit -> 1", "event error 65544 Fake: first") + pass() +
                 wait_events + Lines{"event close w0"} +
                 error_before(pass({0}), "glfwSwapBuffers w1", "event error 65545 Fake: second") +
-                wait_events + terminate_glfw,
+                final_wait + terminate_glfw,
             "exit 0",
             "Error: Fake: first\nError: Fake: second\n"}),
     case_name);

@@ -30,6 +30,7 @@
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
+#include <X11/Xutil.h>
 
 #include <glload/gl_loader.h>
 
@@ -425,6 +426,10 @@ void glfwSetWindowPos(GLFWwindow *handle, int xpos, int ypos) {
     if (FakeWindow *window = window_of(handle)) {
         window->x = xpos;
         window->y = ypos;
+        if (window->x11_window) {
+            XMoveWindow(recorder.x11_display, window->x11_window, xpos, ypos);
+            XSync(recorder.x11_display, False);
+        }
     }
 }
 
@@ -508,6 +513,11 @@ void glfwWaitEvents(void) {
     }
 }
 
+void glfwPostEmptyEvent(void) {
+    begin_call("glfwPostEmptyEvent");
+    log_line("glfwPostEmptyEvent");
+}
+
 // ---- Native access, for the program's own requests to the X server ------------------------------
 
 Display *glfwGetX11Display(void) {
@@ -527,9 +537,15 @@ Window glfwGetX11Window(GLFWwindow *handle) {
     begin_call("glfwGetX11Window");
     FakeWindow *window = window_of(handle);
     if (window && recorder.x11_display && !window->x11_window) {
-        // Like GLFW's own: a child of the root, not mapped until the program maps it.
-        window->x11_window = XCreateSimpleWindow(
-            recorder.x11_display, DefaultRootWindow(recorder.x11_display), 0, 0, 200, 200, 0, 0, 0);
+        // Like GLFW's own: a child of the root, not mapped until the program maps it, where
+        // glfwSetWindowPos put it, its content kept there by a window manager that frames it.
+        window->x11_window =
+            XCreateSimpleWindow(recorder.x11_display, DefaultRootWindow(recorder.x11_display),
+                                window->x, window->y, 200, 200, 0, 0, 0);
+        XSizeHints hints = {};
+        hints.flags = PWinGravity;
+        hints.win_gravity = StaticGravity;
+        XSetWMNormalHints(recorder.x11_display, window->x11_window, &hints);
         XSync(recorder.x11_display, False);
     }
     const Window answer = window ? window->x11_window : 0;

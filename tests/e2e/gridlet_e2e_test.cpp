@@ -229,18 +229,22 @@ INSTANTIATE_TEST_SUITE_P(Switches, Grid, ::testing::ValuesIn(grid_cases), case_n
 
 // --- Ending the program ----------------------------------------------------------------------
 
-enum class Request { escape, close_control };
+// escape in the window; the close control (_NET_CLOSE_WINDOW to the window manager, which
+// passes it on as WM_DELETE_WINDOW); WM_DELETE_WINDOW sent to the program by another client.
+enum class Request { escape, close_control, delete_window };
 
 struct EndCase {
     const char *name;
     std::vector<std::string> switches;
     Request request;
     const char *window;
+    WindowManager::Kind kind = WindowManager::Kind::openbox;
 };
 
 void PrintTo(const EndCase &c, std::ostream *os) {
-    *os << describe(c.switches) << (c.request == Request::escape ? ", escape on " : ", close ")
-        << c.window;
+    const char *const how[] = {", escape on ", ", close ", ", WM_DELETE_WINDOW to "};
+    *os << describe(c.switches) << how[static_cast<int>(c.request)] << c.window << " under "
+        << WindowManager::name(c.kind);
 }
 
 const EndCase end_cases[] = {
@@ -249,34 +253,49 @@ const EndCase end_cases[] = {
     {"escape_on_red_focus_on_show_off", {"-f"}, Request::escape, "Red"},
     {"close_control_on_red_decorated", {"-b"}, Request::close_control, "Red"},
     {"close_control_on_yellow", {}, Request::close_control, "Yellow"},
+    {"delete_window_to_green", {}, Request::delete_window, "Green"},
+    {"delete_window_to_blue_decorated", {"-b"}, Request::delete_window, "Blue"},
+    // A window manager without _NET_CLOSE_WINDOW: its close control is WM_DELETE_WINDOW.
+    {"twm_delete_window_to_yellow", {}, Request::delete_window, "Yellow", WindowManager::Kind::twm},
+    {"twm_escape_on_red", {}, Request::escape, "Red", WindowManager::Kind::twm},
 };
 
 class End : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccess) {
+// The request is the last event the program is sent: nothing after it (no key release, no
+// pointer motion, no ping) would end a final event wait that waited for one more.
+TEST_P(End, OneWindowsRequestEndsTheProgramWithSuccessAtOnce) {
     const EndCase &c = GetParam();
-    Session run(c.switches);
+    Session run(c.switches, c.kind);
     const Window window = run.window(c.window);
     if (c.request == Request::escape) {
-        run.x().activate(window);
-        run.x().wm_sync();
+        if (run.x().supports("_NET_ACTIVE_WINDOW")) {
+            run.x().activate(window);
+            run.x().wm_sync();
+        } else {
+            focus_directly(run.x(), window);
+        }
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    switch (c.request) {
+    case Request::escape:
         run.x().press_key(XK_Escape);
-        // The press has been read; the release is the event that ends the final wait, unless
-        // some other event has ended it already.
-        run.x().try_ping(window);
-        run.x().release_key(XK_Escape);
-    } else {
-        const Rect over = run.x().content_rect(run.window("Green"));
+        break;
+    case Request::close_control:
         run.x().close_window(window);
-        // The window manager has passed the request on, and the program has read it. Any event,
-        // the ping included, may end the final wait, so the program can be gone from here on.
-        run.x().wm_sync();
-        run.x().try_ping(window);
-        // Something for the final wait to return on.
-        run.x().move_pointer(over.x + 50, over.y + 50);
+        break;
+    case Request::delete_window:
+        run.x().delete_window(window);
+        break;
     }
     const std::optional<ExitStatus> status = run.gridlet().wait_for_exit();
-    ASSERT_TRUE(status) << run.label() << " still runs after the request";
+    const long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - asked)
+                        .count();
+    ::testing::Test::RecordProperty("end_ms", std::to_string(ms));
+    if (c.request == Request::escape)
+        run.x().release_key(XK_Escape);
+    ASSERT_TRUE(status) << run.label() << " still runs after the request, with no event since";
     EXPECT_TRUE(status->exited_with(0)) << run.label() << ": " << status->describe();
 }
 
@@ -297,6 +316,10 @@ struct ManagerCase {
     // Whether it puts a title bar on undecorated windows too (twm), which then covers the
     // neighbour above.
     bool decorates_every_window = false;
+    // What the program reports it did to each window otherwise than asked ("framed" where it
+    // framed the undecorated windows, "moved" where it placed them by its own rules); nothing
+    // where it did as asked.
+    const char *misplaced = nullptr;
 };
 
 void PrintTo(const ManagerCase &c, std::ostream *os) {
@@ -310,10 +333,14 @@ const ManagerCase manager_cases[] = {
     {"jwm_decorated", WindowManager::Kind::jwm, {"-b"}, false},
     // Its stock configuration has the user place every new window unless the program marks
     // the position as user-specified.
-    {"twm", WindowManager::Kind::twm, {}, false, false, true},
+    {"twm", WindowManager::Kind::twm, {}, false, false, true, "framed"},
     {"twm_decorated", WindowManager::Kind::twm, {"-b"}, false, true, true},
     {"blackbox", WindowManager::Kind::blackbox, {}, false},
     {"blackbox_decorated", WindowManager::Kind::blackbox, {"-b"}, false, true},
+    // A title bar above every window's content, asked for or not.
+    {"windowlab", WindowManager::Kind::windowlab, {}, false, false, true, "framed"},
+    // All four at the pointer, one over the other, framed.
+    {"nine_wm", WindowManager::Kind::nine_wm, {}, false, false, true, "moved"},
 };
 
 class Managers : public ::testing::TestWithParam<ManagerCase> {};
@@ -336,12 +363,14 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
             << "gridlet used " << run.startup_cpu_ms() << " ms of CPU in " << run.startup_wall_ms()
             << " ms";
     }
-    if (frameless) {
+    if (frameless || c.misplaced) {
+        // One line per window, in table order: its frame unknown, or what was done to it.
         ASSERT_EQ(4u, lines.size()) << "stderr: \"" << run.gridlet().stderr_text() << "\"";
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(
-                                             std::string("\"") + grid[i].title + "\""))
-                << "line " << i << " does not name " << grid[i].title << ": "
+            const std::string named =
+                (c.misplaced ? std::string(c.misplaced) + " \"" : "\"") + grid[i].title + "\"";
+            EXPECT_NE(std::string::npos, lines[static_cast<std::size_t>(i)].find(named))
+                << "line " << i << " does not say " << named << ": "
                 << lines[static_cast<std::size_t>(i)];
         }
     } else {
@@ -350,7 +379,8 @@ TEST_P(Managers, GridComesUpWithoutSpinningAndEndsOnEscape) {
 
     // Each window spaced by the frame the window manager reported while it was hidden, or by
     // none where it did not report one.
-    for (int i = 0; i < 4; ++i) {
+    const bool moved = c.misplaced && std::string(c.misplaced) == "moved";
+    for (int i = 0; i < 4 && !moved; ++i) {
         const Window window = run.window(grid[i].title);
         const FrameExtents e =
             frameless ? FrameExtents{} : run.x().frame_extents(window).value_or(FrameExtents{});

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+// After gtest, whose names Xlib's macros (None, Bool) would otherwise replace.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -234,6 +238,146 @@ TEST_P(NoServer, ProgramFailsWithErrorLinesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NoServer, ::testing::ValuesIn(nowhere), case_name);
+
+// --- A window manager's check window that does not name itself ------------------------------
+
+// What the root's _NET_SUPPORTING_WM_CHECK names, with no window manager running.
+enum class CheckWindow {
+    without_back_reference, // a live window that lacks the property
+    naming_another,         // a live window whose property names some other window
+    gone,                   // a window destroyed since, as a killed window manager leaves it
+};
+
+struct CheckCase {
+    const char *name;
+    CheckWindow check;
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const CheckCase check_cases[] = {
+    {"without_back_reference", CheckWindow::without_back_reference},
+    {"naming_another", CheckWindow::naming_another},
+    {"gone", CheckWindow::gone},
+};
+
+void set_check_property(XClient &x, Window on, Window named) {
+    const ::Window value = named;
+    XChangeProperty(x.display(), on, XInternAtom(x.display(), "_NET_SUPPORTING_WM_CHECK", False),
+                    XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char *>(&value),
+                    1);
+}
+
+class HalfMadeCheckWindow : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(HalfMadeCheckWindow, ProgramSaysSoAndFailsInsteadOfAborting) {
+    XServer server;
+    XClient x(server.display());
+    const Window check = XCreateSimpleWindow(x.display(), x.root(), 0, 0, 1, 1, 0, 0, 0);
+    if (GetParam().check == CheckWindow::naming_another)
+        set_check_property(x, check, x.root());
+    set_check_property(x, x.root(), check);
+    if (GetParam().check == CheckWindow::gone)
+        XDestroyWindow(x.display(), check);
+    x.sync();
+
+    std::unique_ptr<Process> gridlet = start_on(server.display(), {GRIDLET_BINARY});
+    const std::optional<ExitStatus> status = gridlet->wait_for_exit();
+    ASSERT_TRUE(status) << "gridlet did not end";
+    EXPECT_TRUE(status->exited_with(1)) << status->describe();
+    const std::string err = gridlet->stderr_text();
+    EXPECT_EQ("", error_line_problems(err, ErrorLines::at_least_one));
+    EXPECT_NE(std::string::npos, err.find("check window")) << "stderr: \"" << err << "\"";
+    EXPECT_TRUE(x.top_level_maps().empty()) << x.top_level_maps().size() << " windows were mapped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, HalfMadeCheckWindow, ::testing::ValuesIn(check_cases), case_name);
+
+// --- Standard streams closed at start ----------------------------------------------------------
+
+enum class Stage {
+    no_glx,  // a server without GLX: no window, no context
+    fluxbox, // fluxbox, which leaves decorated windows' frame requests unanswered: error lines
+};
+
+struct ClosedCase {
+    const char *name;
+    const char *program;
+    std::vector<std::string> args;
+    int closed_fd;
+    Stage stage;
+    int status; // what it ends with; gridlet under fluxbox is ended with escape
+};
+
+void PrintTo(const ClosedCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const ClosedCase closed_cases[] = {
+    {"gridlet_stdin_no_glx", GRIDLET_BINARY, {}, 0, Stage::no_glx, 1},
+    {"gridlet_stdout_no_glx", GRIDLET_BINARY, {}, 1, Stage::no_glx, 1},
+    {"gridlet_stderr_no_glx", GRIDLET_BINARY, {}, 2, Stage::no_glx, 1},
+    {"glload_info_stdin_no_glx", GLLOAD_INFO_BINARY, {}, 0, Stage::no_glx, 1},
+    {"glload_info_stdout_no_glx", GLLOAD_INFO_BINARY, {}, 1, Stage::no_glx, 1},
+    {"glload_info_stderr_no_glx", GLLOAD_INFO_BINARY, {}, 2, Stage::no_glx, 1},
+    {"gridlet_stdin_fluxbox", GRIDLET_BINARY, {"-b"}, 0, Stage::fluxbox, 0},
+    {"gridlet_stdout_fluxbox", GRIDLET_BINARY, {"-b"}, 1, Stage::fluxbox, 0},
+    {"gridlet_stderr_fluxbox", GRIDLET_BINARY, {"-b"}, 2, Stage::fluxbox, 0},
+    // The report has nowhere to go only when stdout is closed.
+    {"glload_info_stdin_fluxbox", GLLOAD_INFO_BINARY, {}, 0, Stage::fluxbox, 0},
+    {"glload_info_stdout_fluxbox", GLLOAD_INFO_BINARY, {}, 1, Stage::fluxbox, 1},
+    {"glload_info_stderr_fluxbox", GLLOAD_INFO_BINARY, {}, 2, Stage::fluxbox, 0},
+};
+
+class ClosedStream : public ::testing::TestWithParam<ClosedCase> {};
+
+// Each descriptor the program finds closed would be handed to the next file it opens, its X
+// connection among them, and its error lines or report written into that.
+TEST_P(ClosedStream, ProgramEndsAsWithTheStreamOpen) {
+    const ClosedCase &c = GetParam();
+    std::unique_ptr<XServer> server =
+        c.stage == Stage::no_glx
+            ? std::make_unique<XServer>(std::vector<std::string>{"-extension", "GLX"})
+            : std::make_unique<XServer>();
+    std::unique_ptr<WindowManager> wm;
+    if (c.stage == Stage::fluxbox)
+        wm = std::make_unique<WindowManager>(server->display(), WindowManager::Kind::fluxbox);
+    XClient x(server->display());
+
+    const std::string fd = std::to_string(c.closed_fd);
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + fd + "<&-",
+                                     c.program};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::unique_ptr<Process> program = start_on(server->display(), argv);
+
+    std::optional<ExitStatus> status;
+    if (c.program == std::string(GRIDLET_BINARY) && c.stage == Stage::fluxbox) {
+        const std::map<std::string, Window> windows = wait_until_in_loop(x, true);
+        focus_directly(x, windows.at("Red"));
+        status = end_with_escape(x, windows.at("Red"), *program);
+    } else {
+        status = program->wait_for_exit();
+    }
+    ASSERT_TRUE(status) << c.name << ": still running";
+    EXPECT_TRUE(status->exited_with(c.status)) << c.name << ": " << status->describe();
+    // What it has to say still reaches the streams that are open.
+    const std::string err = program->stderr_text();
+    const bool is_gridlet = c.program == std::string(GRIDLET_BINARY);
+    if (c.closed_fd != 2 && c.status != 0) {
+        if (is_gridlet) {
+            EXPECT_EQ("", error_line_problems(err, ErrorLines::at_least_one)) << c.name;
+        } else {
+            EXPECT_NE("", err) << c.name << ": failed without a word";
+        }
+    }
+    if (!is_gridlet && c.closed_fd != 1 && c.status == 0) {
+        EXPECT_NE("", program->stdout_text()) << c.name << ": no report";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, ClosedStream, ::testing::ValuesIn(closed_cases), case_name);
 
 } // namespace
 } // namespace gridlet::test

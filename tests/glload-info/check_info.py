@@ -17,6 +17,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -243,6 +244,20 @@ def check_context(case_name, info, probe_exe, groups_file):
     check(noted == es, f"the plain report {'lacks' if es else 'has'} the OpenGL ES line")
 
 
+def egl_library():
+    """The file libEGL.so.1 resolves to, as the dynamic linker finds it; None without one."""
+    ldconfig = shutil.which("ldconfig") or "/sbin/ldconfig"
+    try:
+        listing = subprocess.run([ldconfig, "-p"], capture_output=True, text=True).stdout
+    except OSError:
+        return None
+    for line in listing.splitlines():
+        name, _, path = line.strip().partition(" => ")
+        if name.startswith("libEGL.so.1 ") and os.path.exists(path):
+            return os.path.realpath(path)
+    return None
+
+
 def check_cli(info):
     no_display = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
     # args, environment, exit status, a text the output must hold, which stream holds it
@@ -276,6 +291,20 @@ def check_cli(info):
             check(len(lines) >= 2 and text in lines[-1] and
                   all(line.startswith("glload-info: GLFW: ") for line in lines[:-1]),
                   f"{shown}: stderr is not GLFW's errors, then the failure: {result.stderr!r}")
+
+    # Without libEGL (hidden by a bind mount in a namespace of its own), --es says that EGL is
+    # what is missing, not the display.
+    egl = egl_library()
+    hide = ["unshare", "-rm", "sh", "-c", 'mount --bind /dev/null "$0" && exec "$@"', egl or ""]
+    if egl and subprocess.run(hide + ["true"], capture_output=True).returncode == 0:
+        result = subprocess.run(hide + [info, "--es", "3"], capture_output=True, text=True,
+                                timeout=60)
+        check(result.returncode == 1, f"--es without libEGL: status {result.returncode}, want 1")
+        last = result.stderr.splitlines()[-1:] or [""]
+        check("EGL, through which it is made, cannot be loaded" in last[0] and
+              "libegl1" in last[0], f"--es without libEGL: stderr {result.stderr!r}")
+    else:
+        print("check_info: no namespace to hide libEGL in; --es without it not checked")
 
     # Output that cannot be written, to a full device, a closed stdout or a pipe that nobody
     # reads (SIGPIPE as from a shell): one error line, and failure.

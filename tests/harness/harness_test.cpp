@@ -469,7 +469,9 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, Started,
                                            WindowManager::Kind::fluxbox, WindowManager::Kind::jwm,
                                            WindowManager::Kind::twm, WindowManager::Kind::blackbox,
                                            WindowManager::Kind::icewm, WindowManager::Kind::xfwm4,
-                                           WindowManager::Kind::metacity),
+                                           WindowManager::Kind::metacity,
+                                           WindowManager::Kind::windowlab,
+                                           WindowManager::Kind::nine_wm),
                          [](const ::testing::TestParamInfo<WindowManager::Kind> &info) {
                              return std::string(WindowManager::name(info.param));
                          });

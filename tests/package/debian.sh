@@ -36,8 +36,14 @@ build)
         tar -C "$source" --exclude='./build*' --exclude=./out -cf - . | tar -C "$work/src" -xf -
     fi
     log=$work/build.log
-    (cd "$work/src" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -b -us -uc) \
-        >"$log" 2>&1 || { cat "$log"; fail "dpkg-buildpackage failed"; }
+    # A python3 first on PATH that is not the system's (a user's shim) must not be the one
+    # the build runs.
+    mkdir "$work/shim"
+    printf '#!/bin/sh\necho "python3 from PATH, not the system'"'"'s" >&2\nexit 1\n' \
+        >"$work/shim/python3"
+    chmod +x "$work/shim/python3"
+    (cd "$work/src" && PATH="$work/shim:$PATH" DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+        dpkg-buildpackage -b -us -uc) >"$log" 2>&1 || { cat "$log"; fail "dpkg-buildpackage failed"; }
     # A symbol added to or gone from the library must be recorded in debian/libglload0.symbols.
     if grep -q '^dpkg-gensymbols: warning' "$log"; then
         sed -n '/^dpkg-gensymbols: warning/,/^ *dh_shlibdeps/p' "$log"
@@ -100,12 +106,19 @@ LIST
     cmp "$source/glload/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||
         fail "the packaged header differs from the source"
 
-    # glload_add_loader() needs the generator's interpreter and the registry.
-    recommends=$(dpkg-deb -f "$(deb libglload-dev)" Recommends)
-    for needed in python3 khronos-api; do
-        printf '%s\n' "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
-            fail "libglload-dev does not recommend $needed (Recommends: $recommends)"
-    done
+    # glload_add_loader() needs the generator's interpreter and the registry, its GLX and EGL
+    # selections Xlib's and EGL's headers; glload-info --es needs libEGL.
+    while read -r package field needed; do
+        value=$(dpkg-deb -f "$(deb "$package")" "$field")
+        printf '%s\n' "$value" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
+            fail "$package: $field lacks $needed ($field: $value)"
+    done <<FIELDS
+libglload-dev Recommends python3
+libglload-dev Recommends khronos-api
+libglload-dev Suggests libx11-dev
+libglload-dev Suggests libegl-dev
+gridlet Recommends libegl1
+FIELDS
     # glload.pc names the system's own directories in full, so that pkg-config drops them.
     pc=$root/$lib/pkgconfig/glload.pc
     grep -qx 'prefix=/usr' "$pc" || fail "glload.pc: $(grep '^prefix=' "$pc")"
