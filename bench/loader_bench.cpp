@@ -6,6 +6,10 @@
 //   BM_query_floor_mesa     the same queries through glfwGetProcAddress, in the same order (762
 //                           for gridlet's selection), plus the GL calls detection needs (version
 //                           text, count, every name)
+//   BM_distinct_floor_mesa  the same, but each distinct name queried once, where a later group
+//                           that shares a name asks for it again (1,847 names for the 2,331
+//                           queries of the largest selection): the floor a load that resolved
+//                           each name once would have
 //   BM_detect_extensions_mesa  gl_detect_extensions alone, after a load
 //   BM_detection_floor_mesa the GL calls and copies it cannot do without: the count, every name
 //                           and a copy of each, released again
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,11 +76,8 @@ void BM_gl_load_mesa(benchmark::State &state) {
 }
 BENCHMARK(BM_gl_load_mesa);
 
-void BM_query_floor_mesa(benchmark::State &state) {
-    if (!ensure_context())
-        return state.SkipWithError("no OpenGL context");
-    gl_load(glfwGetProcAddress);
-    const std::vector<const char *> names = load_order();
+// The last load's queries and the GL calls of its detection, made without the loader.
+void query_floor(benchmark::State &state, const std::vector<const char *> &names) {
     for (auto _ : state) {
         for (const char *name : names)
             benchmark::DoNotOptimize(glfwGetProcAddress(name));
@@ -87,7 +89,27 @@ void BM_query_floor_mesa(benchmark::State &state) {
     }
     state.counters["queries"] = static_cast<double>(names.size());
 }
+
+void BM_query_floor_mesa(benchmark::State &state) {
+    if (!ensure_context())
+        return state.SkipWithError("no OpenGL context");
+    gl_load(glfwGetProcAddress);
+    query_floor(state, load_order());
+}
 BENCHMARK(BM_query_floor_mesa);
+
+void BM_distinct_floor_mesa(benchmark::State &state) {
+    if (!ensure_context())
+        return state.SkipWithError("no OpenGL context");
+    gl_load(glfwGetProcAddress);
+    std::vector<const char *> names;
+    std::set<std::string> seen;
+    for (const char *name : load_order())
+        if (seen.insert(name).second)
+            names.push_back(name);
+    query_floor(state, names);
+}
+BENCHMARK(BM_distinct_floor_mesa);
 
 void BM_detect_extensions_mesa(benchmark::State &state) {
     if (!ensure_context())

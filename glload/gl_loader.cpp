@@ -8,8 +8,8 @@
 
 #include "gl_heap.h"
 
+#include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +26,11 @@ using glload::selection;
 constexpr GLenum version_text = 0x1F02;    // GL_VERSION
 constexpr GLenum extension_names = 0x1F03; // GL_EXTENSIONS
 constexpr GLenum extension_count = 0x821D; // GL_NUM_EXTENSIONS, OpenGL 3.0 and OpenGL ES 3.0
+
+// More extensions than any context reports: drivers list a few hundred (Mesa's llvmpipe 302 in
+// its 4.5 compatibility context), and the registry lists 844 for all of OpenGL's APIs together.
+// A larger count is a broken or hostile context, refused before anything is allocated for it.
+constexpr GLint most_extensions = 4096;
 
 // Skipped before the numbers of an OpenGL ES version text; at most one can match.
 const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "};
@@ -51,6 +56,36 @@ GlProc GLLOAD_CALL gl_call_user_query(const char *name, void *user) {
 int pack_version(int major, int minor) {
     const uint32_t packed = static_cast<uint32_t>(major) * 10000u + static_cast<uint32_t>(minor);
     return static_cast<int32_t>(packed);
+}
+
+// One number as "%d" reads it at text (blanks, a sign, digits), into value, and text moved past
+// it. A number too large for an int, whose reading the C library leaves undefined, is no number.
+enum class Number { absent, read, too_large };
+Number read_number(const char *&text, int &value) {
+    char *end = nullptr;
+    const long long wide = strtoll(text, &end, 10); // LLONG_MAX or LLONG_MIN beyond its range
+    if (end == text)
+        return Number::absent;
+    text = end;
+    if (wide < INT_MIN || wide > INT_MAX)
+        return Number::too_large;
+    value = static_cast<int>(wide);
+    return Number::read;
+}
+
+// "major.minor" as "%d.%d" reads it, the point right after the major: what the text lacks stays
+// 0. A version with a number that does not fit reads as 0.0, so it loads no version group and
+// the load returns 0, like a text with no version in it.
+void read_version(const char *text, int &major, int &minor) {
+    major = 0;
+    minor = 0;
+    const Number first = read_number(text, major);
+    const Number second =
+        first == Number::read && *text == '.' ? read_number(++text, minor) : Number::absent;
+    if (first == Number::too_large || second == Number::too_large) {
+        major = 0;
+        minor = 0;
+    }
 }
 
 int *extension_flag(int extension) {
@@ -80,13 +115,9 @@ int detect_extensions_indexed(void) {
     GLint reported = 0;
     gl_slot_glGetIntegerv(extension_count, &reported);
     // A negative count is as unusable as none; taken as unsigned it would be billions of names.
-    if (reported <= 0)
+    if (reported <= 0 || reported > most_extensions)
         return 0;
     const GLuint count = static_cast<GLuint>(reported);
-#if SIZE_MAX / 8 < UINT32_MAX // where size_t is narrow, the list's size could overflow
-    if (count > SIZE_MAX / sizeof(char *))
-        return 0;
-#endif
     char **names = static_cast<char **>(heap.allocate(count * sizeof(char *)));
     if (!names)
         return 0;
@@ -147,10 +178,9 @@ int GLLOAD_CALL gl_detect_version(void) {
             break;
         }
     }
-    // A text that does not start with "M.m" leaves what it lacks at 0, so it reads as 0.0.
     int major = 0;
     int minor = 0;
-    sscanf(text, "%d.%d", &major, &minor);
+    read_version(text, major, minor);
 
     for (int g = 0; g < selection.version_count; ++g) {
         const glload::Version &group = selection.versions[g];

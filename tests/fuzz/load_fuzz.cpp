@@ -10,7 +10,7 @@
 //     the fake's glGetStringi and glGetIntegerv in their slots (else null), as an earlier load
 //     would; bit 5 reports the list's own size as the count; bit 6 loads through gl_load.
 //   bytes 2-3, little-endian: the twelve feature flags before the load, bit i for the i-th.
-//   bytes 4-7, little-endian: the reported extension count; positive values are capped.
+//   bytes 4-7, little-endian: the reported extension count.
 //   The rest, split on NUL: the version text, the extension string, then the entries that
 //   glGetStringi answers by index ("\xff" alone answers null).
 #include "fuzz_check.h"
@@ -29,8 +29,8 @@ namespace {
 using gridlet::fuzz::FeatureFlag;
 using gridlet::fuzz::kFeatureFlags;
 
-// Keeps a huge fuzzed count from making one run slow; it is still far beyond any list.
-constexpr GLint kMaxCount = 4096;
+// The most extensions the loader accepts from a context; a larger count fails detection.
+constexpr GLint kMostExtensions = 4096;
 
 const char *const kExtensionNames[] = {"GL_ARB_multisample", "GL_ARB_robustness", "GL_KHR_debug"};
 int *const kExtensionFlags[] = {&gl_has_ARB_multisample, &gl_has_ARB_robustness, &gl_has_KHR_debug};
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if ((ctx.before & 0x20) != 0)
         ctx.reported = static_cast<GLint>(ctx.list.size());
     else
-        ctx.reported = raw_count > kMaxCount ? kMaxCount : raw_count;
+        ctx.reported = raw_count;
     context = &ctx;
 
     // The state an earlier load would have left.
@@ -217,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         bool detected = false;
         if (version >= 30000) {
             const GLint count = ctx.null_for(7) ? 0 : ctx.reported;
-            detected = slot_string_i != nullptr && slot_integer_v != nullptr && count > 0;
+            detected = slot_string_i != nullptr && slot_integer_v != nullptr && count > 0 &&
+                       count <= kMostExtensions;
             for (int n = 0; detected && n < 3; ++n) {
                 ext[n] = false;
                 for (GLint i = 0; i < count && static_cast<size_t>(i) < ctx.list.size(); ++i)

@@ -1,11 +1,11 @@
 // A reading of a GL_VERSION text kept apart from the loader's own, for the fuzz targets to
-// compare against: the ES prefixes, then "major.minor" as the C library's "%d.%d" reads it.
+// compare against: the ES prefixes, then "major.minor" as the C library's "%d.%d" reads it,
+// where a number too large for an int leaves the version unread.
 #pragma once
 
 #include <glload/gl_loader.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace gridlet::fuzz {
@@ -33,41 +33,45 @@ inline bool is_c_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// One "%d" conversion at *p: blanks, an optional sign, then at least one digit. Values too
-// long for an int are left to the C library, whose overflow behaviour is its own.
-inline bool read_int(const char *&p, int &out) {
+// One "%d" conversion at *p: blanks, an optional sign, then at least one digit.
+enum class Read { absent, number, too_large };
+inline Read read_int(const char *&p, int &out) {
     while (is_c_space(*p))
         ++p;
-    const char *start = p;
     const char *q = p;
+    const bool negative = *q == '-';
     if (*q == '+' || *q == '-')
         ++q;
     if (*q < '0' || *q > '9')
-        return false;
+        return Read::absent;
     while (*q == '0')
         ++q;
     int64_t value = 0;
     int significant = 0;
     for (; *q >= '0' && *q <= '9'; ++q, ++significant)
-        if (significant < 10)
+        if (significant < 11)
             value = value * 10 + (*q - '0');
-    if (significant > 9) {
-        if (std::sscanf(start, "%d", &out) != 1)
-            __builtin_trap();
-    } else {
-        out = static_cast<int>(*start == '-' ? -value : value);
-    }
     p = q;
-    return true;
+    if (negative)
+        value = -value;
+    if (significant > 10 || value < INT32_MIN || value > INT32_MAX)
+        return Read::too_large;
+    out = static_cast<int>(value);
+    return Read::number;
 }
 
+// A number that does not fit an int makes the whole version unreadable, read as 0.0.
 inline ReferenceVersion read_reference_version(const char *text) {
     ReferenceVersion v;
     const char *p = skip_es_prefix(text);
-    if (!read_int(p, v.major) || *p != '.')
-        return v;
-    ++p;
-    read_int(p, v.minor);
+    const Read major = read_int(p, v.major);
+    Read minor = Read::absent;
+    if (major == Read::number && *p == '.') {
+        ++p;
+        minor = read_int(p, v.minor);
+    }
+    if (major == Read::too_large || minor == Read::too_large)
+        return ReferenceVersion{};
     return v;
 }
 

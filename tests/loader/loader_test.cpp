@@ -74,7 +74,17 @@ struct VersionCase {
 };
 
 void PrintTo(const VersionCase &c, std::ostream *out) {
-    *out << '"' << c.text << '"';
+    const std::string text = c.text;
+    if (text.size() <= 40)
+        *out << '"' << text << '"';
+    else
+        *out << '"' << text.substr(0, 20) << "...\" (" << text.size() << " characters)";
+}
+
+// A major version of a million digits, far beyond what any integer holds.
+const char *million_digit_version() {
+    static const std::string text = std::string(1000000, '9') + ".0";
+    return text.c_str();
 }
 
 class VersionText : public LoaderTest, public testing::WithParamInterface<VersionCase> {};
@@ -115,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"+1.+5", 10005, "111111000000", false},
                     // Packing wraps as 32-bit arithmetic: all flags set, string strategy.
                     VersionCase{"2147483647.0", -10000, "111111111111", false},
+                    // A number that does not fit an int makes the version unreadable: 0.0.
+                    VersionCase{"2147483648.0", 0, "000000000000", false},
+                    VersionCase{"-2147483649.0", 0, "000000000000", false},
+                    VersionCase{"3.2147483648", 0, "000000000000", false},
+                    VersionCase{"4.99999999999999999999999 Mesa", 0, "000000000000", false},
+                    VersionCase{million_digit_version(), 0, "000000000000", false},
+                    VersionCase{"3.-2147483648", INT_MIN + 30000, "111111110000", false},
                     VersionCase{"OpenGL ES2.0", 0, "000000000000", false},
                     VersionCase{"OpenGL ES-CM1.1", 0, "000000000000", false},
                     VersionCase{"opengl es 3.0", 0, "000000000000", false},
@@ -320,6 +337,13 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionFailure{
             "count_int_min",
             {.version = "3.3", .extension_list = {"GL_ARB_robustness"}, .reported_count = INT_MIN}},
+        // More extensions than any context reports: refused before the list is allocated.
+        DetectionFailure{
+            "count_beyond_bound",
+            {.version = "3.3", .extension_list = {"GL_ARB_robustness"}, .reported_count = 4097}},
+        DetectionFailure{
+            "count_int_max",
+            {.version = "3.3", .extension_list = {"GL_ARB_robustness"}, .reported_count = INT_MAX}},
         DetectionFailure{
             "string_no_glGetString_in_group_1_0",
             {.version = "2.1", .extension_string = "GL_ARB_robustness", .get_string_once = true}}),
@@ -419,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionListCase{"null_entry", {std::nullopt, "GL_ARB_robustness"}, {}, "010"},
         ExtensionListCase{"empty_entry", {"", "GL_ARB_multisample"}, {}, "100"},
         ExtensionListCase{"count_below_list", {"GL_EXT_a", "GL_KHR_debug"}, 1, "000"},
-        ExtensionListCase{"count_beyond_list", {"GL_KHR_debug"}, 3, "001"}),
+        ExtensionListCase{"count_beyond_list", {"GL_KHR_debug"}, 3, "001"},
+        ExtensionListCase{"count_at_bound", {"GL_KHR_debug"}, 4096, "001"}),
     [](const auto &info) { return std::string(info.param.what); });
 
 // ---- Allocation failures --------------------------------------------------------------------
