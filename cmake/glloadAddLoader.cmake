@@ -21,10 +21,11 @@
 # types: GL names the OpenGL or OpenGL ES loader it is built with (glload::glload, or one of
 # glload_add_loader), which the target links.
 #
-# Needs Python 3 and the API's Khronos registry: GLLOAD_REGISTRY (gl.xml), GLLOAD_GLX_REGISTRY or
-# GLLOAD_WGL_REGISTRY, by default those of Debian's khronos-api in /usr/share/khronos-api/; and
-# GLLOAD_EGL_REGISTRY, by default the copy of egl.xml that comes with glload. Neither Python nor
-# a registry is looked for unless this is called.
+# Needs Python 3 and the API's Khronos registry: GLLOAD_REGISTRY (gl.xml), GLLOAD_GLX_REGISTRY,
+# GLLOAD_WGL_REGISTRY or GLLOAD_EGL_REGISTRY, by default Debian's khronos-api's copy in
+# /usr/share/khronos-api/ where it is installed, else the copy that comes with glload (in
+# registry/ beside the generator's folder; the only one of egl.xml). Python is not looked for
+# unless this is called.
 #
 # Whoever includes this file first sets two global properties: GLLOAD_GENERATOR, the path of
 # gen_glload.py, and GLLOAD_CORE, the folder of the loader's core (its manifest files.txt, the
@@ -32,12 +33,24 @@
 # registry is in registry/ beside the generator's folder.
 include_guard(GLOBAL)
 
-set(GLLOAD_REGISTRY "/usr/share/khronos-api/gl.xml" CACHE FILEPATH
-    "The Khronos OpenGL registry (gl.xml) that glload_add_loader generates loaders from")
-set(GLLOAD_GLX_REGISTRY "/usr/share/khronos-api/glx.xml" CACHE FILEPATH
-    "The Khronos GLX registry (glx.xml) that glload_add_loader generates GLX loaders from")
-set(GLLOAD_WGL_REGISTRY "/usr/share/khronos-api/wgl.xml" CACHE FILEPATH
-    "The Khronos WGL registry (wgl.xml) that glload_add_loader generates WGL loaders from")
+# glload's own registries are in registry/ beside the generator's folder.
+get_property(_glload_generator GLOBAL PROPERTY GLLOAD_GENERATOR)
+cmake_path(GET _glload_generator PARENT_PATH _glload_own_registries)
+cmake_path(APPEND _glload_own_registries .. registry)
+cmake_path(NORMAL_PATH _glload_own_registries)
+set(GLLOAD_OWN_REGISTRIES ${_glload_own_registries} CACHE INTERNAL "")
+foreach(_glload_api "|gl|OpenGL" "GLX_|glx|GLX" "WGL_|wgl|WGL")
+    string(REPLACE "|" ";" _glload_api "${_glload_api}")
+    list(GET _glload_api 0 _glload_variable)
+    list(GET _glload_api 1 _glload_file)
+    list(GET _glload_api 2 _glload_title)
+    set(_glload_default "/usr/share/khronos-api/${_glload_file}.xml")
+    if(NOT EXISTS ${_glload_default})
+        set(_glload_default "${_glload_own_registries}/${_glload_file}.xml")
+    endif()
+    set(GLLOAD_${_glload_variable}REGISTRY "${_glload_default}" CACHE FILEPATH
+        "The Khronos ${_glload_title} registry (${_glload_file}.xml) that glload_add_loader generates loaders from")
+endforeach()
 set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
     "The Khronos EGL registry (egl.xml) that glload_add_loader generates EGL loaders from; empty: glload's own copy")
 
@@ -148,13 +161,14 @@ function(glload_add_loader target)
         cmake_path(NORMAL_PATH registry)
     endif()
     if(NOT EXISTS "${registry}")
+        set(variable GLLOAD_REGISTRY)
+        set(file gl.xml)
         if(section)
-            message(FATAL_ERROR "glload_add_loader: no registry at '${registry}': set "
-                "GLLOAD_${name}_REGISTRY to a ${arg_API}.xml (Debian's khronos-api has glx.xml "
-                "and wgl.xml; glload comes with egl.xml)")
+            set(variable GLLOAD_${name}_REGISTRY)
+            set(file ${arg_API}.xml)
         endif()
-        message(FATAL_ERROR "glload_add_loader: no registry at '${GLLOAD_REGISTRY}': install "
-            "Debian's khronos-api or set GLLOAD_REGISTRY to a gl.xml")
+        message(FATAL_ERROR "glload_add_loader: no registry at '${registry}': set ${variable} "
+            "to a ${file}, or to the copy that comes with glload in ${GLLOAD_OWN_REGISTRIES}")
     endif()
     find_package(Python3 COMPONENTS Interpreter)
     if(NOT Python3_Interpreter_FOUND)

@@ -4,9 +4,16 @@ for it look like."""
 import os
 
 KHRONOS_API = "/usr/share/khronos-api"
-# Debian packages no current EGL registry; the tree carries one (registry/ beside generator/, in
-# the source tree as in an installed package).
+# The tree carries every registry it reads (registry/ beside generator/, in the source tree as in
+# an installed package): Debian packages no current EGL registry, and a machine without Debian's
+# khronos-api (Windows, for one) has none of the others.
 OWN_REGISTRIES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "registry")
+
+
+def _registry(name):
+    """Debian's copy of a registry where khronos-api is installed, else glload's own."""
+    system = os.path.join(KHRONOS_API, name)
+    return system if os.path.exists(system) else os.path.join(OWN_REGISTRIES, name)
 
 
 class Api:
@@ -37,14 +44,14 @@ class Api:
 
 
 def _apis():
-    gl_xml = os.path.join(KHRONOS_API, "gl.xml")
+    gl_xml = _registry("gl.xml")
     return {
         "gl": Api("gl", "OpenGL", gl_xml, "gl_", "GL_", None, profiles=True),
         "gles2": Api("gles2", "OpenGL ES", gl_xml, "gl_", "GL_", None),
-        "glx": Api("glx", "GLX", os.path.join(KHRONOS_API, "glx.xml"), "glx_", "GLX_", "glx"),
+        "glx": Api("glx", "GLX", _registry("glx.xml"), "glx_", "GLX_", "glx"),
         # wgl.xml declares two GDI functions of the base with a parameter missing or an output
         # const, and two layer-plane functions with const outputs, against <windows.h>.
-        "wgl": Api("wgl", "WGL", os.path.join(KHRONOS_API, "wgl.xml"), "wgl_", "WGL_", "wgl",
+        "wgl": Api("wgl", "WGL", _registry("wgl.xml"), "wgl_", "WGL_", "wgl",
                    usual_names_for_versions=False,
                    misdeclared=["DescribePixelFormat", "GetEnhMetaFilePixelFormat",
                                 "wglDescribeLayerPlane", "wglGetLayerPaletteEntries"]),

@@ -22,9 +22,10 @@ A window-system API's selection takes its part of the manifest: for GLX, include
 glx_loader.h, glx_introspect.h and the sources glx_*.cpp (likewise wgl_ and egl_); it is built
 beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include.
 
-The registry is the API's own: gl.xml (gl, gles2), glx.xml or wgl.xml, by default from Debian's
-khronos-api in /usr/share/khronos-api, and egl.xml, by default the copy in registry/ beside the
-generator's folder.
+The registry is the API's own: gl.xml (gl, gles2), glx.xml, wgl.xml or egl.xml, by default
+Debian's khronos-api's in /usr/share/khronos-api where it has that file, else the copy in
+registry/ beside the generator's folder (byte for byte the same as Debian's; egl.xml is only
+there).
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups

@@ -4,7 +4,9 @@
 //   (neither)   GLFW's default context: OpenGL, of whatever version and profile the driver gives
 //   --core M.m  an OpenGL M.m core profile context, forward compatible
 //   --es M      an OpenGL ES M.0 context, made through EGL
-// The context belongs to a hidden 32x32 window on the display that DISPLAY names.
+// The context belongs to a hidden 32x32 window on the display that DISPLAY names; on Windows,
+// glload-info.exe makes it through WGL (wglCreateContext's, or wglCreateContextAttribsARB's for
+// --core) and has no --es, as it loads no EGL.
 //
 // Plain output, for people:
 //   context: default | core M.m | es M
@@ -49,6 +51,7 @@
 // The window-system part is glx_load (display and screen of the window) for an OpenGL context,
 // GLX being what GLFW makes those with, or for an OpenGL ES one egl_load, first without a
 // display, then for the context's; its flags are those of glload-info's GLX and EGL selections.
+// On Windows it is wgl_load for the window's device context, with every WGL extension's flag.
 //
 // Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start or the
 // context cannot be made (a line "glload-info: ..." says which, after a line "glload-info:
@@ -56,15 +59,15 @@
 // (one line "Error: cannot write ..."); 2 for a bad command line (a line "glload-info: ..."
 // naming the fault, then the usage text, on stderr).
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <glload/gl_introspect.h>
+#include "context.h"
 #include "json_quote.h"
+
+#ifndef _WIN32
 #include "standard_streams.h"
-#include "window_system_report.h"
 
 #include <signal.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -79,9 +82,13 @@ const char usage_text[] = "Usage: glload-info [--core MAJOR.MINOR | --es MAJOR] 
                           "  --es M      an OpenGL ES M context, made through EGL\n"
                           "  --json      one JSON object instead of text\n"
                           "  -h, --help  this text\n"
+#ifdef _WIN32
+                          "Without --core or --es the context is wglCreateContext's.\n";
+#else
                           "Without --core or --es the context is GLFW's default one.\n";
+#endif
 
-enum class Kind { standard, core, es };
+using glload_info::Kind;
 
 struct Request {
     Kind kind = Kind::standard;
@@ -177,35 +184,11 @@ std::string describe(const Request &request) {
     return "default";
 }
 
-// The code of the last error GLFW reported, 0 before any.
-int last_glfw_error = 0;
-
-// GLFW's own words are what tell a user why the context could not be made.
-void on_glfw_error(int error_code, const char *description) {
-    last_glfw_error = error_code;
-    std::fprintf(stderr, "glload-info: GLFW: %s\n", description);
-}
-
-void set_context_hints(const Request &request) {
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    if (request.kind == Kind::core) {
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, request.major);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, request.minor);
-        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-    } else if (request.kind == Kind::es) {
-        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, request.major);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    }
-}
-
 // Loads the current context, then repeats the loader's two detection steps on their own, so
 // that the report can tell a failed extension detection from an unreadable version.
 Report load_current_context() {
     Report report;
-    report.load_result = gl_load(glfwGetProcAddress);
+    report.load_result = gl_load(glload_info::context_query());
     const GLubyte *text = gl_slot_glGetString ? gl_slot_glGetString(GL_VERSION) : nullptr;
     if (text) {
         report.has_text = true;
@@ -356,45 +339,25 @@ void print_json(const Report &report) {
 } // namespace
 
 int main(int argc, char **argv) {
+#ifndef _WIN32
     // A pipe that nobody reads fails the write, which says so, instead of ending the program.
     signal(SIGPIPE, SIG_IGN);
     // Before anything opens a file: writing the report into a closed stdout must fail.
     gridlet::reopen_closed_standard_streams();
+#endif
     const Request request = parse_request(argc, argv);
 
-    glfwSetErrorCallback(on_glfw_error);
-    if (!glfwInit()) {
-        std::fprintf(stderr, "glload-info: GLFW cannot start; DISPLAY must name a running X "
-                             "server\n");
+    if (!glload_info::open_context(request.kind, request.major, request.minor, describe(request)))
         return 1;
-    }
-    set_context_hints(request);
-    GLFWwindow *window = glfwCreateWindow(32, 32, "glload-info", nullptr, nullptr);
-    if (!window) {
-        // Without libEGL an OpenGL ES context cannot be made on any display.
-        if (request.kind == Kind::es && last_glfw_error == GLFW_API_UNAVAILABLE)
-            std::fprintf(stderr,
-                         "glload-info: cannot make the context asked for (%s): EGL, through "
-                         "which it is made, cannot be loaded (libEGL.so.1, in Debian's libegl1)\n",
-                         describe(request).c_str());
-        else
-            std::fprintf(stderr,
-                         "glload-info: cannot make the context asked for (%s) on this display\n",
-                         describe(request).c_str());
-        glfwTerminate();
-        return 1;
-    }
-    glfwMakeContextCurrent(window);
-
     Report report = load_current_context();
     report.context = describe(request);
-    report.window_system = glload_info::load_window_system(window, request.kind == Kind::es);
+    report.window_system = glload_info::load_context_window_system(request.kind == Kind::es);
     if (request.json)
         print_json(report);
     else
         print_text(report);
     const bool written = stdout_written("report");
 
-    glfwTerminate();
+    glload_info::close_context();
     return written ? 0 : 1;
 }

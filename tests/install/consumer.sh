@@ -11,9 +11,12 @@
 #   consumer.sh embed HOW SHARED PROJECT TREE OUT GENERATOR CC CXX [FLAGS]
 # and for the Windows builds (TOOLCHAIN: the build's toolchain file):
 #   consumer.sh windows-dll-tree TREE BUILD PREFIX TOOLCHAIN
-#   consumer.sh windows-layout PREFIX SHARED
+#   consumer.sh windows-layout PREFIX SHARED [gnu|msvc]
 #   consumer.sh windows-cmake-consumer SOURCE OUT PREFIX TOOLCHAIN
-#   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC
+#   consumer.sh windows-pkgconfig-consumer SOURCE OUT PREFIX CC [PACKAGE]
+#   consumer.sh windows-wgl-package SOURCE EXAMPLE OUT PREFIX TOOLCHAIN [static]
+#   consumer.sh windows-both-tree STATIC_BUILD DLL_BUILD PREFIX CONFIG
+#   consumer.sh windows-both-layout PREFIX [gnu|msvc]
 # CMAKE, from the environment, is the cmake to run (default: the one on PATH).
 # FLAGS go to compiling and linking the example (a sanitized library needs its runtime).
 # Each step prints what went wrong and exits 1 at the first fault.
@@ -23,6 +26,23 @@ cmake=${CMAKE:-cmake}
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The installed files' names for a Windows ABI (gnu: mingw-w64's; msvc: clang-cl's), and the
+# pkg-config flags that name each library.
+windows_names() {
+    case $1 in
+    msvc)
+        dll=bin/glload.dll import_library=lib/glload_dll.lib static_library=lib/glload.lib
+        wgl_static=lib/glload_wgl.lib wgl_dll=lib/glload_wgl_dll.lib
+        static_flag=-lglload import_flag=-lglload_dll
+        ;;
+    *)
+        dll=bin/libglload.dll import_library=lib/libglload.dll.a static_library=lib/libglload.a
+        wgl_static=lib/libglload_wgl.a wgl_dll=lib/libglload_wgl_dll.a
+        static_flag=-l:libglload.a import_flag=-lglload
+        ;;
+    esac
 }
 
 step=$1
@@ -235,6 +255,7 @@ windows-dll-tree)
 
 windows-layout)
     prefix=$1 shared=$2
+    windows_names "${3-gnu}"
     for file in include/glload/gl_loader.h include/glload/gl.h include/glload/gl_introspect.h \
         lib/cmake/glload/glloadConfig.cmake lib/cmake/glload/glloadTargets.cmake \
         lib/pkgconfig/glload.pc share/doc/glload/LICENSE share/doc/glload/Apache-2.0.txt; do
@@ -242,17 +263,17 @@ windows-layout)
     done
     cflags=$(sed -n 's/^Cflags: //p' "$prefix/lib/pkgconfig/glload.pc")
     if [ "$shared" = 1 ]; then
-        for file in bin/libglload.dll lib/libglload.dll.a; do
+        for file in "$dll" "$import_library"; do
             [ -f "$prefix/$file" ] || fail "$file is missing"
         done
-        [ ! -e "$prefix/lib/libglload.a" ] || fail "a DLL build installed a static library"
+        [ ! -e "$prefix/$static_library" ] || fail "a DLL build installed a static library"
         case " $cflags " in
         *" -DGLLOAD_SHARED "*) ;;
         *) fail "glload.pc of a DLL build does not define GLLOAD_SHARED: $cflags" ;;
         esac
     else
-        [ -f "$prefix/lib/libglload.a" ] || fail "lib/libglload.a is missing"
-        [ ! -e "$prefix/bin/libglload.dll" ] || fail "a static build installed the DLL"
+        [ -f "$prefix/$static_library" ] || fail "$static_library is missing"
+        [ ! -e "$prefix/$dll" ] || fail "a static build installed the DLL"
         case " $cflags " in
         *" -DGLLOAD_SHARED "*) fail "glload.pc of a static build defines GLLOAD_SHARED" ;;
         esac
@@ -274,18 +295,94 @@ windows-cmake-consumer)
     "$cmake" --build "$out" || fail "the consumer did not build"
     ;;
 
+windows-wgl-package)
+    # The installed WGL loader, from the package alone: Python cannot be found and no registry
+    # is where glload_add_loader() would look, so a generator run would fail the build.
+    source=$1 example=$2 out=$3 prefix=$4 toolchain=$5 static=OFF
+    [ "${6-}" = static ] && static=ON
+    rm -rf "$out"
+    "$cmake" -S "$source" -B "$out" --toolchain "$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DGLLOAD_EXAMPLE="$example" -DGLLOAD_STATIC=$static -DCMAKE_C_FLAGS=-Werror -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON -DCMAKE_DISABLE_FIND_PACKAGE_Python=ON \
+        -DGLLOAD_REGISTRY="$out/none/gl.xml" -DGLLOAD_WGL_REGISTRY="$out/none/wgl.xml" ||
+        fail "the WGL consumer did not configure with CMAKE_PREFIX_PATH=$prefix"
+    found=$(sed -n 's/^glload_DIR:PATH=//p' "$out/CMakeCache.txt")
+    [ "$found" = "$prefix/lib/cmake/glload" ] || fail "find_package used glload from '$found'"
+    log=$("$cmake" --build "$out" 2>&1) || fail "the WGL consumer did not build: $log"
+    printf '%s\n' "$log"
+    case $log in
+    *"Generating the glload loader"*) fail "the WGL consumer's build ran the generator" ;;
+    esac
+    # Linked with the static form, the program runs without the DLL, which is not put beside it.
+    if [ $static = ON ] && [ -n "$(find "$out" -name '*.dll')" ]; then
+        fail "the program of the static library has the DLL beside it"
+    fi
+    ;;
+
+windows-both-tree)
+    # The DLL installed, then the static library into the same prefix: neither may replace the
+    # other's files.
+    static_build=$1 dll_build=$2 prefix=$3 config=$4
+    rm -rf "$prefix"
+    "$cmake" --install "$dll_build" --prefix "$prefix" || fail "the DLL's install failed"
+    "$cmake" --install "$static_build" --prefix "$prefix" --config "$config" ||
+        fail "the static library's install failed"
+    ;;
+
+windows-both-layout)
+    # Both forms, each with its own files; glload.pc and glload::glload are the DLL's.
+    prefix=$1 pc=$1/lib/pkgconfig cmake_dir=$1/lib/cmake/glload
+    windows_names "${2-gnu}"
+    for file in "$dll" "$import_library" "$static_library" "$wgl_static" "$wgl_dll" \
+        lib/cmake/glload/glloadTargets.cmake \
+        lib/cmake/glload/glloadTargets-static.cmake lib/cmake/glload/glloadTargets-shared.cmake \
+        lib/pkgconfig/glload.pc lib/pkgconfig/glload-static.pc lib/pkgconfig/glload-shared.pc; do
+        [ -f "$prefix/$file" ] || fail "$file is missing"
+    done
+    grep -q 'glload::glload_static' "$cmake_dir/glloadTargets-static.cmake" ||
+        fail "glloadTargets-static.cmake does not define glload::glload_static"
+    grep -q 'add_library(glload::glload SHARED' "$cmake_dir/glloadTargets-shared.cmake" ||
+        fail "glloadTargets-shared.cmake does not define glload::glload as the DLL"
+    ! grep -q "glload::glload_static" "$cmake_dir/glloadTargets-shared.cmake" ||
+        fail "the DLL's targets name the static library"
+    grep -qF "/$wgl_static\"" "$cmake_dir"/glloadTargets-static-*.cmake ||
+        fail "the static WGL loader is not $wgl_static"
+    grep -qF "/$wgl_dll\"" "$cmake_dir"/glloadTargets-shared-*.cmake ||
+        fail "the DLL's WGL loader is not $wgl_dll"
+    PKG_CONFIG_LIBDIR=$pc
+    export PKG_CONFIG_LIBDIR
+    static_libs=$(pkg-config --libs glload-static) || fail "pkg-config does not read glload-static.pc"
+    case " $static_libs " in
+    *" $static_flag "*) ;;
+    *) fail "glload-static.pc does not name $static_library by $static_flag: $static_libs" ;;
+    esac
+    case " $(pkg-config --libs glload-shared) " in
+    *" $import_flag "*) ;;
+    *) fail "glload-shared.pc does not name $import_library by $import_flag" ;;
+    esac
+    case " $(pkg-config --cflags glload-static) " in
+    *" -DGLLOAD_SHARED "*) fail "glload-static.pc defines GLLOAD_SHARED" ;;
+    esac
+    case " $(pkg-config --cflags glload-shared) " in
+    *" -DGLLOAD_SHARED "*) ;;
+    *) fail "glload-shared.pc does not define GLLOAD_SHARED" ;;
+    esac
+    [ "$(pkg-config --cflags --libs glload)" = "$(pkg-config --cflags --libs glload-shared)" ] ||
+        fail "glload.pc is not the DLL's: $(pkg-config --cflags --libs glload)"
+    ;;
+
 windows-pkgconfig-consumer)
     # The C compiler alone, with pkg-config's flags. Against the static library the program is
     # linked statically, as the toolchain files link: nothing of mingw-w64 beside it. Against the
     # DLL (whose import library a static link does not take) the DLL goes beside the program.
     # Only the prefix's .pc files are seen, none of this machine's.
-    source=$1 out=$2 prefix=$3 cc=$4
+    source=$1 out=$2 prefix=$3 cc=$4 package=${5-glload}
     PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
     export PKG_CONFIG_LIBDIR
-    cflags=$(pkg-config --cflags glload) || fail "pkg-config does not find glload in $prefix"
-    libs=$(pkg-config --libs glload) || fail "pkg-config has no libraries for glload"
+    cflags=$(pkg-config --cflags "$package") || fail "pkg-config does not find $package in $prefix"
+    libs=$(pkg-config --libs "$package") || fail "pkg-config has no libraries for $package"
     link=-static
-    [ -f "$prefix/bin/libglload.dll" ] && link=
+    [ "$package" != glload-static ] && [ -f "$prefix/bin/libglload.dll" ] && link=
     rm -rf "$out"
     mkdir -p "$out"
     # shellcheck disable=SC2086 # the flags are words

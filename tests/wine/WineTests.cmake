@@ -11,6 +11,9 @@ endif()
 find_program(GRIDLET_XVFB Xvfb REQUIRED)
 find_program(GRIDLET_WINESERVER wineserver REQUIRED)
 
+# GoogleTest needs a C++ runtime, which MSVC's ABI does not have here: those builds' tests are C
+# programs and scripts.
+if(NOT MSVC)
 # Debian packages GoogleTest for this target only as source.
 set(GRIDLET_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
     "GoogleTest's source tree, built with the cross compiler")
@@ -25,6 +28,7 @@ add_subdirectory(${GRIDLET_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCL
 target_compile_options(gtest PRIVATE -w)
 target_compile_options(gtest_main PRIVATE -w)
 include(GoogleTest)
+endif()
 
 # The prefix is made once per build tree, before the first test program is built: listing a
 # program's cases already runs it.
