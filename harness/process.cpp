@@ -211,6 +211,12 @@ void Process::kill(int sig) {
         ::kill(pid_, sig);
 }
 
+void Process::kill_group(int sig) {
+    // Still unreaped, its id cannot have gone to another group.
+    if (pid_ > 0 && !status_)
+        ::kill(-pid_, sig);
+}
+
 ExitStatus Process::stop(std::chrono::milliseconds grace) {
     kill(SIGTERM);
     if (!wait_for_exit(grace)) {

@@ -71,6 +71,8 @@ class Process {
 
     // Sends sig, unless the child has already been reaped.
     void kill(int sig);
+    // The same for its whole process group (it leads one), children it started included.
+    void kill_group(int sig);
     // SIGTERM, then SIGKILL if it has not ended within grace; returns how it ended.
     ExitStatus stop(std::chrono::milliseconds grace = 10s);
 

@@ -3,6 +3,7 @@
 #include "xclient.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -91,34 +92,103 @@ std::string jwm_config() {
 
 } // namespace
 
-const char *WindowManager::name(Kind kind) {
-    switch (kind) {
-    case Kind::openbox:
-        return "openbox";
-    case Kind::fluxbox:
-        return "fluxbox";
-    case Kind::jwm:
-        return "jwm";
-    case Kind::twm:
-        return "twm";
-    case Kind::blackbox:
-        return "blackbox";
-    case Kind::icewm:
-        return "icewm";
-    case Kind::xfwm4:
-        return "xfwm4";
-    case Kind::metacity:
-        return "metacity";
-    case Kind::windowlab:
-        return "windowlab";
-    case Kind::nine_wm:
-        return "9wm";
+namespace {
+
+using Readiness = WindowManager::Readiness;
+
+// What each is run as, with its stock configuration; openbox, fluxbox and jwm get their
+// configuration files' paths in start(). A session bus for those that read their settings
+// through one and exit, or stall, without it. The bound on its start is the harness's, but
+// for stumpwm, which compiles its Lisp sources on its first start with an empty cache.
+struct Recipe {
+    WindowManager::Kind kind;
+    const char *name;
+    Readiness readiness;
+    bool session_bus;
+    std::vector<std::string> command;
+    std::chrono::milliseconds start_bound = default_timeout;
+};
+
+using K = WindowManager::Kind;
+const std::vector<Recipe> &recipes() {
+    static const std::vector<Recipe> all = {
+        {K::openbox, "openbox", Readiness::check_window, false, {}},
+        {K::fluxbox, "fluxbox", Readiness::check_window, false, {}},
+        {K::jwm, "jwm", Readiness::check_window, false, {}},
+        {K::twm, "twm", Readiness::configure, false, {"twm"}},
+        {K::blackbox, "blackbox", Readiness::check_window, false, {"blackbox"}},
+        {K::icewm, "icewm", Readiness::check_window, false, {"icewm"}},
+        {K::xfwm4,
+         "xfwm4",
+         Readiness::check_window,
+         true,
+         {"xfwm4", "--compositor=off", "--sm-client-disable"}},
+        {K::metacity, "metacity", Readiness::check_window, false, {"metacity", "--sm-disable"}},
+        {K::i3, "i3", Readiness::check_window, false, {"i3"}},
+        {K::xmonad, "xmonad", Readiness::configure, false, {"xmonad"}},
+        {K::herbstluftwm, "herbstluftwm", Readiness::check_window, false, {"herbstluftwm"}},
+        {K::bspwm, "bspwm", Readiness::check_window, false, {"bspwm"}},
+        {K::spectrwm, "spectrwm", Readiness::check_window, false, {"spectrwm"}},
+        {K::dwm, "dwm", Readiness::check_window, false, {"dwm"}},
+        {K::awesome, "awesome", Readiness::check_window, false, {"awesome"}},
+        {K::fvwm3, "fvwm3", Readiness::check_window, false, {"fvwm3"}},
+        {K::fvwm2, "fvwm2", Readiness::check_window, false, {"fvwm2"}},
+        {K::ctwm, "ctwm", Readiness::check_window, false, {"ctwm"}},
+        {K::vtwm, "vtwm", Readiness::configure, false, {"vtwm"}},
+        {K::pekwm, "pekwm", Readiness::check_window, false, {"pekwm"}},
+        {K::sawfish, "sawfish", Readiness::check_window, false, {"sawfish"}},
+        {K::cwm, "cwm", Readiness::check_window, false, {"cwm"}},
+        {K::evilwm, "evilwm", Readiness::check_window, false, {"evilwm", "-fn", "fixed"}},
+        {K::wmaker, "wmaker", Readiness::check_window, false, {"wmaker"}},
+        {K::mwm, "mwm", Readiness::configure, false, {"mwm"}},
+        {K::afterstep, "afterstep", Readiness::check_window, false, {"afterstep"}},
+        {K::marco, "marco", Readiness::check_window, true, {"marco", "--sm-disable"}},
+        {K::mutter, "mutter", Readiness::check_window, true, {"mutter", "--x11", "--sm-disable"}},
+        {K::kwin_x11, "kwin_x11", Readiness::check_window, true, {"kwin_x11"}},
+        {K::enlightenment, "enlightenment", Readiness::check_window, true, {"enlightenment_start"}},
+        {K::lwm, "lwm", Readiness::configure, false, {"lwm"}},
+        {K::nine_wm, "9wm", Readiness::configure, false, {"9wm"}},
+        {K::windowlab, "windowlab", Readiness::configure, false, {"windowlab"}},
+        {K::wm2, "wm2", Readiness::configure, false, {"wm2"}},
+        {K::flwm, "flwm", Readiness::configure, false, {"flwm"}},
+        {K::notion, "notion", Readiness::check_window, false, {"notion"}},
+        {K::ratpoison, "ratpoison", Readiness::configure, false, {"ratpoison"}},
+        {K::stumpwm, "stumpwm", Readiness::check_window, false, {"stumpwm"}, 120s},
+        {K::matchbox, "matchbox", Readiness::check_window, false, {"matchbox-window-manager"}},
+    };
+    return all;
+}
+
+const Recipe &recipe(WindowManager::Kind kind) {
+    for (const Recipe &r : recipes()) {
+        if (r.kind == kind)
+            return r;
     }
-    return "?";
+    throw std::logic_error("WindowManager: a kind without its recipe");
+}
+
+} // namespace
+
+const std::vector<WindowManager::Kind> &WindowManager::kinds() {
+    static const std::vector<Kind> all = [] {
+        std::vector<Kind> kinds;
+        for (const Recipe &r : recipes())
+            kinds.push_back(r.kind);
+        return kinds;
+    }();
+    return all;
+}
+
+const char *WindowManager::name(Kind kind) {
+    return recipe(kind).name;
+}
+
+WindowManager::Readiness WindowManager::readiness(Kind kind) {
+    return recipe(kind).readiness;
 }
 
 bool WindowManager::has_check_window(Kind kind) {
-    return kind != Kind::twm && kind != Kind::windowlab && kind != Kind::nine_wm;
+    return readiness(kind) == Readiness::check_window;
 }
 
 WindowManager::WindowManager(std::string display, Kind kind)
@@ -140,6 +210,11 @@ WindowManager::WindowManager(std::string display, Kind kind)
     case Kind::jwm:
         write_file(dir_.file("jwmrc"), jwm_config());
         break;
+    case Kind::notion:
+        // Its welcome message, a window shown on the first start, would take the screen.
+        std::filesystem::create_directory(dir_.file(".notion"));
+        write_file(dir_.file(".notion/.welcome_msg_displayed"), "");
+        break;
     default: // the stock configuration: HOME holds no file of the user's
         break;
     }
@@ -150,7 +225,7 @@ WindowManager::WindowManager(std::string display, Kind kind)
 // inside Xlib itself; a test's end needs no orderly shutdown of any of them.
 WindowManager::~WindowManager() {
     if (process_) {
-        process_->kill(SIGKILL);
+        process_->kill_group(SIGKILL);
         process_->wait_for_exit();
     }
     if (bus_) {
@@ -170,7 +245,8 @@ bool WindowManager::running() const {
 ExitStatus WindowManager::kill(int sig) {
     if (!process_)
         throw std::runtime_error("WindowManager::kill: not started");
-    process_->kill(sig);
+    // Some run as a child of a starter (enlightenment), or start helpers that hold windows.
+    process_->kill_group(sig);
     std::optional<ExitStatus> status = process_->wait_for_exit();
     if (!status)
         status = process_->stop(0ms);
@@ -207,8 +283,18 @@ void WindowManager::start() {
                                {"XDG_CONFIG_HOME", dir_.file("config")},
                                {"XDG_CACHE_HOME", dir_.file("cache")}};
     options.environment.unset = {"SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"};
-    if (kind_ == Kind::xfwm4) {
-        // Without a session bus its settings cannot be read, and it exits.
+    if (kind_ == Kind::stumpwm) {
+        // Its compiled Lisp is kept across runs, as it is for a user: compiling it anew takes
+        // longer than any test should wait.
+        const std::filesystem::path cache = std::filesystem::temp_directory_path() /
+                                            ("gridlet-stumpwm-cache-" + std::to_string(getuid()));
+        std::filesystem::create_directories(cache);
+        options.environment.set["XDG_CACHE_HOME"] = cache.string();
+    }
+    // No accessibility bus for the GTK ones: it would outlive them.
+    options.environment.set["NO_AT_BRIDGE"] = "1";
+    if (recipe(kind_).session_bus) {
+        // Without a session bus their settings cannot be read, and they exit.
         const std::string socket = dir_.file("bus");
         if (!bus_ || bus_->exited()) {
             bus_ = std::make_unique<Process>(
@@ -217,12 +303,12 @@ void WindowManager::start() {
                 Process::Options{});
             if (!poll_until([&] { return bus_->exited() || std::filesystem::exists(socket); }) ||
                 bus_->exited())
-                throw std::runtime_error("the session bus for xfwm4 did not start: " +
-                                         bus_->stderr_text());
+                throw std::runtime_error(std::string("the session bus for ") + name(kind_) +
+                                         " did not start: " + bus_->stderr_text());
         }
         options.environment.set["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket;
     }
-    std::vector<std::string> argv;
+    std::vector<std::string> argv = recipe(kind_).command;
     switch (kind_) {
     case Kind::openbox:
         argv = {"openbox", "--sm-disable", "--config-file", dir_.file("rc.xml")};
@@ -233,47 +319,36 @@ void WindowManager::start() {
     case Kind::jwm:
         argv = {"jwm", "-f", dir_.file("jwmrc")};
         break;
-    case Kind::twm:
-        argv = {"twm"};
-        break;
-    case Kind::blackbox:
-        argv = {"blackbox"};
-        break;
-    case Kind::icewm:
-        argv = {"icewm"};
-        break;
-    case Kind::xfwm4:
-        argv = {"xfwm4", "--compositor=off", "--sm-client-disable"};
-        break;
-    case Kind::metacity:
-        argv = {"metacity", "--sm-disable"};
-        break;
-    case Kind::windowlab:
-        argv = {"windowlab"};
-        break;
-    case Kind::nine_wm:
-        argv = {"9wm"};
+    default:
         break;
     }
     process_ = std::make_unique<Process>(argv, options);
 
     // Managing: it redirects the root's children to itself, and its check window is up where it
-    // has one (twm has none). Ready: it answers a request, which only its event loop does. What
-    // reaches it while it starts up can be dropped, so the request is made again until one is
-    // answered.
+    // has one. Ready: it answers a request, which only its event loop does. What reaches it while
+    // it starts up can be dropped, so the request is made again until one is answered.
     XClient client(display_);
+    const Readiness readiness = recipe(kind_).readiness;
     const bool ready = poll_until(
         [&] {
-            return process_->exited() ||
-                   (client.redirected() &&
-                    (!has_check_window(kind_) || client.wm_check_window() != no_window) &&
-                    client.try_wm_sync(500ms));
+            if (process_->exited())
+                return true;
+            if (!client.redirected())
+                return false;
+            switch (readiness) {
+            case Readiness::check_window:
+                return client.wm_check_window() != no_window && client.try_wm_sync(500ms);
+            case Readiness::configure:
+                return client.try_wm_sync(500ms);
+            }
+            return false;
         },
-        default_timeout, 10ms);
+        recipe(kind_).start_bound, 10ms);
     if (!ready || process_->exited()) {
         const std::string how = process_->exited() ? process_->status()->describe()
                                                    : std::string("not managing in time");
-        process_->stop(2s);
+        process_->kill_group(SIGKILL);
+        process_->wait_for_exit();
         throw std::runtime_error(std::string(name(kind_)) + " on " + display_ + " did not start (" +
                                  how + "); its output:\n" + log());
     }

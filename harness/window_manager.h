@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gridlet::test {
 
@@ -32,31 +33,77 @@ class WindowManager {
         icewm,
         xfwm4,
         metacity,
-        // With their stock configurations, no EWMH either. windowlab frames every window, a
-        // title bar above its content; 9wm frames every window and puts each new one where the
-        // pointer is.
-        windowlab,
+        // The rest of Debian's window managers, each with its stock configuration. Tiling: i3,
+        // xmonad, herbstluftwm, bspwm, spectrwm, dwm, awesome (which tiles new windows or
+        // places them so that they do not overlap), notion (without its first start's welcome
+        // message, which would take the screen), ratpoison, stumpwm.
+        i3,
+        xmonad,
+        herbstluftwm,
+        bspwm,
+        spectrwm,
+        dwm,
+        awesome,
+        fvwm3,
+        fvwm2,
+        ctwm,
+        vtwm,
+        pekwm,
+        sawfish,
+        cwm,
+        // With the server's built-in font: its own default is not on a bare Xvfb.
+        evilwm,
+        wmaker,
+        mwm,
+        afterstep,
+        marco,
+        mutter,
+        kwin_x11,
+        enlightenment,
+        // Its check window does not name itself, so it counts as having none.
+        lwm,
+        // No EWMH either. 9wm frames every window and puts each new one where the pointer is;
+        // windowlab frames every window, a title bar above its content.
         nine_wm,
+        windowlab,
+        wm2,
+        flwm,
+        notion,
+        ratpoison,
+        stumpwm,
+        matchbox,
+    };
+    // Every kind, in the order above.
+    static const std::vector<Kind> &kinds();
+
+    // How to tell that it manages the screen, beyond its redirecting the root's children.
+    enum class Readiness {
+        // Its check window is up, and it carries out a configure request.
+        check_window,
+        // It has no check window, and carries out a configure request.
+        configure,
     };
 
     // Starts the window manager on display and waits until it manages the screen and answers
-    // requests: it redirects the root's children to itself, its check window is up where it
-    // has one, and it carries out a configure request. Throws, with its output, when it does not.
+    // requests: it redirects the root's children to itself and answers as its readiness says.
+    // Throws, with its output, when it does not within the harness's bound, or ends first.
     explicit WindowManager(std::string display, Kind kind = Kind::openbox);
     ~WindowManager();
     WindowManager(const WindowManager &) = delete;
     WindowManager &operator=(const WindowManager &) = delete;
 
     Kind kind() const { return kind_; }
-    // "openbox", "fluxbox", "jwm", "twm", ..., "9wm"
+    // "openbox", "fluxbox", "jwm", "twm", "9wm", "matchbox", ...
     static const char *name(Kind kind);
-    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm, windowlab and 9wm do not.
+    static Readiness readiness(Kind kind);
+    // Whether it names itself through _NET_SUPPORTING_WM_CHECK; twm, windowlab, 9wm, lwm and
+    // others do not.
     static bool has_check_window(Kind kind);
     pid_t pid() const;
     bool running() const;
-    // Sends sig and waits until the window manager has ended and the server has dropped it:
-    // its windows are back with the root, and no window manager shows on the display (no check
-    // window, and nobody redirects the root).
+    // Sends sig to it and to what it started, and waits until the window manager has ended and the
+    // server has dropped it: its windows are back with the root, and no window manager shows on the
+    // display (no check window, and nobody redirects the root).
     ExitStatus kill(int sig = SIGTERM);
     // Stops it if it runs (SIGTERM, but SIGKILL for fluxbox, whose SIGTERM handler can
     // deadlock) and starts a new one, waiting until that one manages the screen.
@@ -72,7 +119,7 @@ class WindowManager {
     Kind kind_;
     TempDir dir_;
     std::unique_ptr<Process> process_;
-    // xfwm4's session bus, which starts its settings daemon.
+    // The session bus of those that read their settings through one (xfwm4, mutter, ...).
     std::unique_ptr<Process> bus_;
 };
 

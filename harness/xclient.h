@@ -74,7 +74,8 @@ class XClient {
     // _NET_WM_NAME, or else WM_NAME; "" for none.
     std::string title(Window window);
     bool viewable(Window window);
-    // The viewable client window with this title, if there is one.
+    // The viewable client window with this title, if there is one; where the window manager's
+    // list lacks it, a viewable window of the tree with that title.
     std::optional<Window> find_window(const std::string &title);
     // Waits until every title belongs to a viewable client window; throws, naming what is on
     // screen, when that does not happen in time.
@@ -158,6 +159,10 @@ class XClient {
     void check_connection() const;
     Atom atom(const char *name);
     void pump();
+    // Every viewable window in the tree that has a title.
+    std::vector<Window> titled_windows();
+    // The client windows, then the other titled windows: where to look for a window by title.
+    std::vector<Window> windows_to_search();
     // A format 32 property's items; none when the window lacks it.
     std::vector<unsigned long> cardinals(Window window, const char *property, Atom type);
     void fake_key(unsigned long keysym, bool press);

@@ -22,6 +22,10 @@ std::vector<Window> XClient::client_windows() {
             return *listed;
     }
     // No window manager: walk the whole tree.
+    return titled_windows();
+}
+
+std::vector<Window> XClient::titled_windows() {
     std::vector<Window> result;
     std::vector<Window> pending = {root_};
     while (!pending.empty()) {
@@ -35,6 +39,16 @@ std::vector<Window> XClient::client_windows() {
             if (child != sync_window_ && viewable(child) && !title(child).empty())
                 result.push_back(child);
         }
+    }
+    return result;
+}
+
+std::vector<Window> XClient::windows_to_search() {
+    std::vector<Window> result = client_windows();
+    // Some lists lag: pekwm adds each window only once the next one is managed.
+    for (const Window window : titled_windows()) {
+        if (std::find(result.begin(), result.end(), window) == result.end())
+            result.push_back(window);
     }
     return result;
 }
@@ -61,7 +75,7 @@ bool XClient::viewable(Window window) {
 }
 
 std::optional<Window> XClient::find_window(const std::string &wanted) {
-    for (Window window : client_windows()) {
+    for (Window window : windows_to_search()) {
         if (title(window) == wanted && viewable(window))
             return window;
     }
@@ -77,7 +91,7 @@ std::map<std::string, Window> XClient::wait_for_windows(const std::vector<std::s
             if (lost_)
                 return true;
             found.clear();
-            for (Window window : client_windows()) {
+            for (Window window : windows_to_search()) {
                 const std::string name = title(window);
                 if (std::find(titles.begin(), titles.end(), name) != titles.end() &&
                     !found.count(name) && viewable(window))

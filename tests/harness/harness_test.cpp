@@ -442,9 +442,19 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, Managed,
                              return std::string(WindowManager::name(info.param));
                          });
 
-// Every window manager the harness knows, EWMH or not: ready once it manages the screen and
-// answers, and gone from the display once killed.
+// Every window manager the harness knows, EWMH or not, tiling or not, each by its own readiness
+// check: ready once it manages the screen and answers, and gone from the display once killed.
 class Started : public ::testing::TestWithParam<WindowManager::Kind> {};
+
+// Those that show a client's window as it is, in no frame of theirs.
+bool leaves_unframed(WindowManager::Kind kind) {
+    using K = WindowManager::Kind;
+    for (const K k : {K::xmonad, K::bspwm, K::dwm, K::cwm, K::ratpoison}) {
+        if (kind == k)
+            return true;
+    }
+    return false;
+}
 
 TEST_P(Started, ManagesUntilKilled) {
     XServer server;
@@ -452,11 +462,15 @@ TEST_P(Started, ManagesUntilKilled) {
     XClient client(server.display());
     EXPECT_TRUE(client.redirected());
     EXPECT_EQ(WindowManager::has_check_window(GetParam()), client.wm_check_window() != no_window);
-    // A window it manages: shown where it asked, without anyone placing it by hand.
+    // A window it manages, without anyone placing it by hand: shown, which with the root
+    // redirected only the window manager does.
     Probe probe(server.display(), "Placed", 40, 50, "ffffff");
     const Window window = client.wait_for_windows({"Placed"}).at("Placed");
     client.wm_sync();
-    EXPECT_NE(window, client.top_level(window)) << "not reparented into a frame";
+    if (leaves_unframed(GetParam()))
+        EXPECT_EQ(window, client.top_level(window)) << "reparented after all";
+    else
+        EXPECT_NE(window, client.top_level(window)) << "not reparented into a frame";
 
     wm.kill(SIGKILL);
     EXPECT_FALSE(client.redirected());
@@ -464,14 +478,7 @@ TEST_P(Started, ManagesUntilKilled) {
     EXPECT_THROW(client.wm_sync(1s), std::runtime_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, Started,
-                         ::testing::Values(WindowManager::Kind::openbox,
-                                           WindowManager::Kind::fluxbox, WindowManager::Kind::jwm,
-                                           WindowManager::Kind::twm, WindowManager::Kind::blackbox,
-                                           WindowManager::Kind::icewm, WindowManager::Kind::xfwm4,
-                                           WindowManager::Kind::metacity,
-                                           WindowManager::Kind::windowlab,
-                                           WindowManager::Kind::nine_wm),
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Started, ::testing::ValuesIn(WindowManager::kinds()),
                          [](const ::testing::TestParamInfo<WindowManager::Kind> &info) {
                              return std::string(WindowManager::name(info.param));
                          });

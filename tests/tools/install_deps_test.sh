@@ -114,6 +114,40 @@ check apt_fails "headers all $ok\n" 1 "install-deps: installing nonesuch" \
 check apt_installs_nothing "" 1 "install-deps: installing ghost" "left these uninstalled: ghost" \
     "ghost" "FAKE_APT_NOOP=1" -- ghost
 
+# The project's own sets, on a machine that has none of them: --program asks for what building
+# and running gridlet needs and nothing only the tests use; no switch, for the tests' too.
+# split NAME SWITCH WANTED... -- UNWANTED...
+split() {
+    local name=$1 switch=$2
+    shift 2
+    : >"$work/db"
+    : >"$work/apt.log"
+    env PATH="$work/bin:$PATH" FAKE_DB="$work/db" FAKE_APT_LOG="$work/apt.log" \
+        bash "$script" $switch >/dev/null 2>&1
+    local asked=" $(sed -n 's/^-o DPkg::Lock::Timeout=600 install -y --no-install-recommends //p' \
+        "$work/apt.log") "
+    local fail="" wanted=1 p
+    for p in "$@"; do
+        if [ "$p" = -- ]; then
+            wanted=0
+            continue
+        fi
+        case $asked in
+        *" $p "*) [ $wanted -eq 1 ] || fail="$fail $p asked for;" ;;
+        *) [ $wanted -eq 0 ] || fail="$fail $p not asked for;" ;;
+        esac
+    done
+    if [ -n "$fail" ]; then
+        echo "FAIL $name:$fail"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+split program_only --program cmake libglfw3-dev xvfb openbox imagemagick \
+    -- lintian debhelper dpkg-dev valgrind fluxbox twm lwm stumpwm wine
+split everything "" cmake xvfb openbox fluxbox twm lwm stumpwm 9wm sbcl lintian wine
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
     exit 1
