@@ -29,7 +29,8 @@
 #
 # Whoever includes this file first sets two global properties: GLLOAD_GENERATOR, the path of
 # gen_glload.py, and GLLOAD_CORE, the folder of the loader's core (its manifest files.txt, the
-# core's sources and the templates), in the source tree as in an installed package. The EGL
+# core's sources and the templates): glload/core in the source tree, core/ beside this file in
+# an installed package. The core's sources are compiled from there into each loader. The EGL
 # registry is in registry/ beside the generator's folder.
 include_guard(GLOBAL)
 
@@ -55,54 +56,70 @@ set(GLLOAD_EGL_REGISTRY "" CACHE FILEPATH
     "The Khronos EGL registry (egl.xml) that glload_add_loader generates EGL loaders from; empty: glload's own copy")
 
 # Reads the manifest <core>/files.txt, the one list of the loader's files, into lists of paths
-# relative to <core>, set in the caller's scope:
-#   <prefix>_COPIED     the core's files, which every selection's folder holds a copy of
-#   <prefix>_TEMPLATES  the templates of the generated files, a checked loader's too
-#   <prefix>_MADE       the files the templates make, in a selection's folder
-#   <prefix>_SOURCES    what a build here compiles of a selection's folder: its .cpp files, the
-#                       Windows-only ones on Windows alone
-#   <prefix>_HEADERS    the public headers among the made files
+# set in the caller's scope:
+#   <prefix>_CORE          the core's files, relative to <core>
+#   <prefix>_CORE_SOURCES  what a build compiles of them: the .cpp files, the Windows-only ones
+#                          on Windows alone
+#   <prefix>_TEMPLATES     the templates of the generated files, a checked loader's and the notes
+#                          too, relative to <core>
+#   <prefix>_MADE          the files the templates make, relative to a selection's folder
+#   <prefix>_SOURCES       what a build compiles of those: their .cpp files
+#   <prefix>_HEADERS       the public headers among the made files
 #   <prefix>_CHECKED_MADE, <prefix>_CHECKED_SOURCES   what a checked loader has besides
-# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx").
+#   <prefix>_SECTIONS      the manifest's sections: the window-system APIs ("glx;wgl;egl")
+# of one section of the manifest: OpenGL's, or with <section> a window-system API's ("glx"). It
+# takes the lines the generator takes and refuses the others, as the generator does.
 function(_glload_core_files core prefix)
     set(section "")
     if(ARGC GREATER 2) # ARGV2 past the arguments given would be the caller's
         set(section "${ARGV2}")
     endif()
-    file(STRINGS ${core}/files.txt lines REGEX "^[a-z[]")
+    file(STRINGS ${core}/files.txt lines)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${core}/files.txt)
-    set(kinds COPIED TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES)
+    set(kinds CORE CORE_SOURCES TEMPLATES MADE SOURCES HEADERS CHECKED_MADE CHECKED_SOURCES SECTIONS)
     foreach(kind IN LISTS kinds)
         set(${kind} "")
     endforeach()
     set(current "")
     foreach(line IN LISTS lines)
-        if(line MATCHES "^\\[([a-z]+)\\]")
+        if(line STREQUAL "" OR line MATCHES "^#")
+            continue()
+        elseif(line MATCHES "^\\[([a-z]+)\\]$")
             set(current ${CMAKE_MATCH_1})
+            list(APPEND SECTIONS ${current})
+            continue()
+        elseif(NOT line MATCHES "^((core|windows|notes) +[^ ]+|(template|checked) +[^ ]+ +[^ ]+) *$")
+            message(FATAL_ERROR "${core}/files.txt: expected core, windows, notes, template or "
+                "checked and its paths, or [section], got '${line}'")
+        endif()
+        string(REGEX MATCHALL "[^ ]+" fields "${line}")
+        list(GET fields 0 kind)
+        list(GET fields 1 path)
+        if(kind STREQUAL "notes") # every section's
+            list(APPEND TEMPLATES ${path})
             continue()
         elseif(NOT current STREQUAL section)
             continue()
         endif()
-        string(REGEX MATCHALL "[^ \t]+" fields "${line}")
-        list(GET fields 0 kind)
-        list(GET fields 1 path)
+        if(kind MATCHES "^(core|windows)$")
+            list(APPEND CORE ${path})
+            if(path MATCHES "\\.cpp$" AND (WIN32 OR kind STREQUAL "core"))
+                list(APPEND CORE_SOURCES ${path})
+            endif()
+            continue()
+        endif()
         set(made MADE)
         set(compiled SOURCES)
         if(kind STREQUAL "checked")
             set(made CHECKED_MADE)
             set(compiled CHECKED_SOURCES)
         endif()
-        if(kind MATCHES "^(template|checked)$")
-            list(APPEND TEMPLATES ${path})
-            list(GET fields 2 path)
-            list(APPEND ${made} ${path})
-            if(path MATCHES "^include/")
-                list(APPEND HEADERS ${path})
-            endif()
-        else()
-            list(APPEND COPIED ${path})
-        endif()
-        if(path MATCHES "\\.cpp$" AND (WIN32 OR NOT kind STREQUAL "windows"))
+        list(APPEND TEMPLATES ${path})
+        list(GET fields 2 path)
+        list(APPEND ${made} ${path})
+        if(path MATCHES "^include/")
+            list(APPEND HEADERS ${path})
+        elseif(path MATCHES "\\.cpp$")
             list(APPEND ${compiled} ${path})
         endif()
     endforeach()
@@ -113,11 +130,21 @@ endfunction()
 
 function(glload_add_loader target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "CHECKED" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API glx|wgl|egl VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
+    get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
+    get_property(core GLOBAL PROPERTY GLLOAD_CORE)
+    if(NOT EXISTS "${generator}" OR NOT EXISTS "${core}/files.txt")
+        message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
+            "${generator}, ${core}")
+    endif()
+    # The window-system APIs are the sections of the core's manifest.
+    _glload_core_files(${core} manifest)
+    set(apis gl gles2 ${manifest_SECTIONS})
+    string(REPLACE ";" "|" window_systems "${manifest_SECTIONS}")
+    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
-    if(NOT arg_API MATCHES "^(gl|gles2|glx|wgl|egl)$" OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
+    if(NOT arg_API IN_LIST apis OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
         message(FATAL_ERROR "glload_add_loader: an API and VERSION M.m are needed; ${usage}")
     endif()
     if(DEFINED arg_PROFILE AND NOT arg_PROFILE MATCHES "^(core|compatibility)$")
@@ -127,7 +154,7 @@ function(glload_add_loader target)
     # whose header it includes, and the platform it builds for.
     set(section "")
     set(registry ${GLLOAD_REGISTRY})
-    if(arg_API MATCHES "^(glx|wgl|egl)$")
+    if(arg_API IN_LIST manifest_SECTIONS)
         set(section ${arg_API})
         string(TOUPPER ${arg_API} name)
         set(registry ${GLLOAD_${name}_REGISTRY})
@@ -148,12 +175,6 @@ function(glload_add_loader target)
     endif()
     if(NOT CMAKE_CXX_COMPILER_LOADED)
         message(FATAL_ERROR "glload_add_loader: the loader is C++; enable CXX in project() first")
-    endif()
-    get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
-    get_property(core GLOBAL PROPERTY GLLOAD_CORE)
-    if(NOT EXISTS "${generator}" OR NOT EXISTS "${core}/files.txt")
-        message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
-            "${generator}, ${core}")
     endif()
     if(arg_API STREQUAL "egl" AND NOT registry)
         cmake_path(GET generator PARENT_PATH registry)
@@ -177,8 +198,9 @@ function(glload_add_loader target)
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)
     # The generator uses the standard library alone: -S spares it the site packages' start-up.
+    # The core's sources are compiled from the core's folder, not copied beside the made files.
     set(command ${Python3_EXECUTABLE} -S ${generator} --api ${arg_API} --version ${arg_VERSION}
-        --registry ${registry} --core ${core} --out ${out})
+        --registry ${registry} --core ${core} --no-core-copy --out ${out})
     set(what "${arg_API} ${arg_VERSION}")
     if(DEFINED arg_PROFILE)
         list(APPEND command --profile ${arg_PROFILE})
@@ -207,9 +229,9 @@ function(glload_add_loader target)
     _glload_core_files(${core} files ${section})
     cmake_path(GET generator PARENT_PATH generator_dir)
     file(GLOB generator_modules ${generator_dir}/*.py)
-    set(inputs ${files_COPIED} ${files_TEMPLATES})
-    list(TRANSFORM inputs PREPEND ${core}/)
-    set(outputs ${files_COPIED} ${files_MADE})
+    set(templates ${files_TEMPLATES})
+    list(TRANSFORM templates PREPEND ${core}/)
+    set(outputs ${files_MADE})
     set(sources ${files_SOURCES})
     if(arg_CHECKED)
         list(APPEND outputs ${files_CHECKED_MADE})
@@ -217,16 +239,20 @@ function(glload_add_loader target)
     endif()
     list(TRANSFORM outputs PREPEND ${out}/)
     list(TRANSFORM sources PREPEND ${out}/)
+    set(core_sources ${files_CORE_SOURCES})
+    list(TRANSFORM core_sources PREPEND ${core}/)
     set(headers ${outputs})
     list(FILTER headers INCLUDE REGEX "\\.h$")
     add_custom_command(OUTPUT ${outputs}
         COMMAND ${command}
-        DEPENDS ${generator_modules} ${core}/files.txt ${inputs} ${registry}
+        DEPENDS ${generator_modules} ${core}/files.txt ${templates} ${registry}
         COMMENT "Generating the glload loader ${target}: ${what}"
         VERBATIM)
 
-    add_library(${target} STATIC ${sources} ${headers})
+    add_library(${target} STATIC ${core_sources} ${sources} ${headers})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${out}/include>)
+    # The core's internal headers, for the core's sources and the generated ones alike.
+    target_include_directories(${target} PRIVATE ${core})
     target_compile_features(${target} PRIVATE cxx_std_17)
     if(section)
         target_link_libraries(${target} PUBLIC ${arg_GL})

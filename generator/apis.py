@@ -17,19 +17,28 @@ def _registry(name):
 
 
 class Api:
-    def __init__(self, name, title, registry, names, extension_prefix, section, profiles=False,
-                 usual_names_for_versions=True, misdeclared=()):
+    def __init__(self, name, title, registry, names, command_prefix, extension_prefix, section,
+                 lowest="1.0", profiles=None, usual_names_for_versions=True, misdeclared=()):
         self.name = name  # the registry's api attribute: "gl", "gles2", "glx", ...
         self.title = title  # "OpenGL"
         self.registry_name = os.path.basename(registry)  # "gl.xml"
         self.default_registry = registry
         self.names = names  # the start of glload's functions and variables for it: "gl_"
+        self.command_prefix = command_prefix  # what its commands' names begin with: "gl", "glX"
+        # Where the core's internal names for its tables are: the C++ namespace, and the start of
+        # the tables' symbols in assembly.
+        self.namespace = "glload" if section is None else f"glload::{name}"
+        self.table_symbols = "glload_" if section is None else f"glload_{name}_"
         self.extension_prefix = extension_prefix  # "GL_"
         self.section = section  # its part of the core's manifest; None for the first, OpenGL's
         # What its headers declare the library's interface with: a window-system API's loader is
         # a static library of its own, also beside a shared OpenGL one.
         self.interface = "GLLOAD_API" if section is None else "GLLOAD_WINDOW_SYSTEM_API"
-        self.profiles = profiles  # whether its versions have a core and a compatibility profile
+        # Its profiles, each with the lowest version that has it, the default first; none where
+        # its versions have no profiles, which start at lowest.
+        self.profiles = dict(profiles or {})
+        self.lowest = self.profiles or {None: lowest}
+        self.default_profile = next(iter(self.profiles), None)
         # Whether the usual-names header maps the version groups' commands too; not where a system
         # header the loader's header needs declares them already (<windows.h>, the WGL base).
         self.usual_names_for_versions = usual_names_for_versions
@@ -46,17 +55,23 @@ class Api:
 def _apis():
     gl_xml = _registry("gl.xml")
     return {
-        "gl": Api("gl", "OpenGL", gl_xml, "gl_", "GL_", None, profiles=True),
-        "gles2": Api("gles2", "OpenGL ES", gl_xml, "gl_", "GL_", None),
-        "glx": Api("glx", "GLX", _registry("glx.xml"), "glx_", "GLX_", "glx"),
+        "gl": Api("gl", "OpenGL", gl_xml, "gl_", "gl", "GL_", None,
+                  profiles={"compatibility": "1.0", "core": "3.2"}),
+        "gles2": Api("gles2", "OpenGL ES", gl_xml, "gl_", "gl", "GL_", None, lowest="2.0"),
+        "glx": Api("glx", "GLX", _registry("glx.xml"), "glx_", "glX", "GLX_", "glx"),
         # wgl.xml declares two GDI functions of the base with a parameter missing or an output
         # const, and two layer-plane functions with const outputs, against <windows.h>.
-        "wgl": Api("wgl", "WGL", _registry("wgl.xml"), "wgl_", "WGL_", "wgl",
+        "wgl": Api("wgl", "WGL", _registry("wgl.xml"), "wgl_", "wgl", "WGL_", "wgl",
                    usual_names_for_versions=False,
                    misdeclared=["DescribePixelFormat", "GetEnhMetaFilePixelFormat",
                                 "wglDescribeLayerPlane", "wglGetLayerPaletteEntries"]),
-        "egl": Api("egl", "EGL", os.path.join(OWN_REGISTRIES, "egl.xml"), "egl_", "EGL_", "egl"),
+        "egl": Api("egl", "EGL", os.path.join(OWN_REGISTRIES, "egl.xml"), "egl_", "egl", "EGL_", "egl"),
     }
 
 
 APIS = _apis()
+# Every profile some API has, for the command line.
+PROFILE_NAMES = sorted({p for api in APIS.values() for p in api.profiles})
+# The APIs of gl.xml, by name, with the profiles a selection of each can have; None for OpenGL
+# ES, which has none.
+GL_XML_PROFILES = {n: tuple(a.lowest) for n, a in APIS.items() if a.registry_name == "gl.xml"}

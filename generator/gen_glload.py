@@ -4,23 +4,20 @@ EGL) from the Khronos registry.
 
     gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
-                  --core DIR --out DIR [--registry FILE] [--check]
+                  [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry gl.xml]
     gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
-of the generated files. The selection's folder (--out) gets a copy of the core and the filled
-templates, and a C++ compiler needs nothing else to build it:
+of the generated files. Without --core it is the one that comes with the generator: glload/core
+in the source tree, core/ beside generator/ in an installed package. The selection's folder
+(--out) gets the filled templates and a copy of the core's files, and a C++ compiler needs
+nothing else to build it; files.txt lists them all. With --no-core-copy it gets the filled
+templates alone, and a build compiles the core's sources from the core's folder (with that
+folder on the include path), as glload's own build and glload_add_loader do. What each API's
+selection holds, as the manifest of the generator's own core lists it:
 
-    DIR/include/glload/gl_loader.h, gl.h, gl_introspect.h   the headers
-    DIR/gl_loader.cpp gl_slots.cpp gl_introspect.cpp        the sources, their internal headers
-    DIR/gl_wgl.cpp                                          and, for Windows, the WGL query
-    DIR/gl_checked.cpp                                      with --checked, its report
-
-When --out is the core's own folder, as for the loader glload builds itself, nothing is copied.
-A window-system API's selection takes its part of the manifest: for GLX, include/glload/glx.h,
-glx_loader.h, glx_introspect.h and the sources glx_*.cpp (likewise wgl_ and egl_); it is built
-beside an OpenGL or OpenGL ES selection, whose gl_loader.h its headers include.
+    {files}
 
 The registry is the API's own: gl.xml (gl, gles2), glx.xml, wgl.xml or egl.xml, by default
 Debian's khronos-api's in /usr/share/khronos-api where it has that file, else the copy in
@@ -72,11 +69,11 @@ gc.disable()
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
-from apis import APIS  # noqa: E402
+from apis import APIS, PROFILE_NAMES  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
-# The lookups' modules (providers, scan) are imported when a lookup asks for them: a selection,
-# which builds run, has no use for them.
+# The lookups' modules (providers, scan) are imported when asked for: by a lookup, and by a
+# checked loader for its report's words (providers); the plain selections builds run need neither.
 
 SKIP = 77  # the exit status CTest's SKIP_RETURN_CODE is set to
 FAILURE = 2
@@ -128,15 +125,35 @@ def addition(text):
     return group, command
 
 
+def manifest_listing():
+    """The help's list of each API's files, read from the default core's manifest."""
+    core_folder = output.default_core()
+    if core_folder is None:
+        return "(the generator's own core is missing)"
+    lines = []
+    for api in sorted({a.section: a for a in APIS.values()}.values(), key=lambda a: a.section or ""):
+        try:
+            core = output.Core(core_folder, api.section)
+        except GenError as e:
+            return f"({e})"
+        apis = ", ".join(n for n, a in APIS.items() if a.section == api.section)
+        made = [m for _, m in core.templates]
+        lines.append(f"{apis}: " + " ".join(made))
+        lines.append("    core: " + " ".join(core.copied))
+        if core.checked_templates:
+            lines.append("    --checked: " + " ".join(m for _, m in core.checked_templates))
+    return "\n    ".join(lines)
+
+
 def parse_args(argv):
     ap = Parser(description=" ".join(__doc__.split("\n\n")[0].split()),
-                epilog=__doc__.split("\n\n", 2)[2],
+                epilog=__doc__.split("\n\n", 2)[2].replace("{files}", manifest_listing()),
                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--api", choices=sorted(APIS),
                     help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
-    ap.add_argument("--profile", choices=["core", "compatibility"],
+    ap.add_argument("--profile", choices=PROFILE_NAMES,
                     help="OpenGL only: core leaves out what the core profile removes; default "
                          "compatibility")
     ap.add_argument("--extensions", default="", metavar="GL_A,GL_B",
@@ -146,7 +163,10 @@ def parse_args(argv):
     ap.add_argument("--checked", action="store_true",
                     help="calls through a command's name check its slot and end the program with "
                          "one line when it is null")
-    ap.add_argument("--core", metavar="DIR", help="the loader's core: manifest, sources, templates")
+    ap.add_argument("--core", metavar="DIR",
+                    help="the loader's core: manifest, sources, templates; default: the generator's own")
+    ap.add_argument("--no-core-copy", action="store_true",
+                    help="write the generated files alone; a build compiles the core from its folder")
     ap.add_argument("--out", metavar="DIR", help="the folder the selection's loader is written to")
     ap.add_argument("--registry", metavar="FILE", help="the API's registry; the default is said below")
     ap.add_argument("--check", action="store_true",
@@ -159,7 +179,7 @@ def parse_args(argv):
     args = ap.parse_args(expand_argument_files(argv))
     if args.which or args.scan:
         return lookup_args(args)
-    missing = [f"--{a}" for a in ("api", "version", "core", "out")
+    missing = [f"--{a}" for a in ("api", "version", "out")
                if getattr(args, "gl_version" if a == "version" else a) is None]
     if missing:
         listed = ", ".join(missing[:-1]) + " and " + missing[-1] if len(missing) > 1 else missing[0]
@@ -171,6 +191,10 @@ def parse_args(argv):
         raise GenError("--checked applies to --api gl and gles2")
     if args.registry is None:
         args.registry = args.api.default_registry
+    if args.core is None:
+        args.core = output.default_core()
+        if args.core is None:
+            raise GenError("the generator's own core is missing: --core is needed")
     return args
 
 
@@ -179,9 +203,9 @@ def lookup_args(args):
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
-                "core": None, "out": None, "check": False, "api": None,
+                "core": None, "no_core_copy": False, "out": None, "check": False, "api": None,
                 "which" if mode == "--scan" else "scan": None}
-    extra = [f"--{'version' if k == 'gl_version' else k}" for k, v in defaults.items()
+    extra = [f"--{'version' if k == 'gl_version' else k.replace('_', '-')}" for k, v in defaults.items()
              if getattr(args, k) != v and k not in allowed]
     if extra:
         raise GenError(f"{extra[0]} has no use with {mode}")
@@ -229,7 +253,7 @@ def main(argv=None):
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
         sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
         files = output.generate(reg, sel, core, args.checked)
-        if os.path.realpath(args.out) != os.path.realpath(args.core):
+        if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)
         if args.check:

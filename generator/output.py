@@ -19,8 +19,21 @@ from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
 MANIFEST = "files.txt"
-PLACEHOLDER = re.compile(r"@(\w+)@")
+# Where the generator's own core is: glload/core in the source tree, core/ beside generator/ in
+# an installed package (lib/cmake/glload/).
+HERE = os.path.dirname(os.path.abspath(__file__))
+OWN_CORES = [os.path.join(HERE, os.pardir, "glload", "core"), os.path.join(HERE, os.pardir, "core")]
+MANIFEST_LINE = re.compile(r"(?:(core|windows|notes) +(\S+)|(template|checked) +(\S+) +(\S+)) *")
+PLACEHOLDER = re.compile(r"@(\w+)(?:\.(\w+))?@")
 MAX_CORE_FILE_BYTES = 16 << 20
+
+
+def default_core():
+    """The generator's own core folder, or None where it has none."""
+    for folder in OWN_CORES:
+        if os.path.isfile(os.path.join(folder, MANIFEST)):
+            return os.path.normpath(folder)
+    return None
 
 
 class Core:
@@ -30,26 +43,33 @@ class Core:
     def __init__(self, folder, section=None):
         self.folder = folder
         self.copied = []  # core files, at the same path in every selection
+        self.windows_only = []  # those of them that a build compiles for Windows alone
         self.templates = []  # (template, the file it makes)
         self.checked_templates = []  # the same, made for a checked loader only
+        self.notes = None  # the template of the lines every made file begins with
         path = os.path.join(folder, MANIFEST)
         current = None
+        # The lines CMake's reader takes, and no other: a comment or an empty line, a section
+        # line, or a kind and its paths, each from the line's start and separated by spaces.
         for number, line in enumerate(read(path).splitlines(), 1):
+            if not line or line.startswith("#"):
+                continue
+            section_line = re.fullmatch(r"\[([a-z]+)\]", line)
+            if section_line:
+                current = section_line.group(1)
+                continue
+            if not MANIFEST_LINE.fullmatch(line):
+                raise GenError(f"{path}:{number}: expected core, windows, notes, template or checked "
+                               f"and its paths, or [section], got {line.strip()!r}")
             fields = line.split()
-            if not fields or fields[0].startswith("#"):
-                continue
-            if re.fullmatch(r"\[\w+\]", fields[0]) and len(fields) == 1:
-                current = fields[0][1:-1]
-                continue
-            if not (fields[0] in ("core", "windows") and len(fields) == 2
-                    or fields[0] in ("template", "checked") and len(fields) == 3):
-                raise GenError(f"{path}:{number}: expected core, windows, template or checked and "
-                               f"its paths, or [section], got {line.strip()!r}")
             # Every path stays inside the core and inside the selection's folder.
             for relative in fields[1:]:
                 parts = relative.replace("\\", "/").split("/")
                 if os.path.isabs(relative) or ".." in parts or "" in parts or "." in parts:
                     raise GenError(f"{path}:{number}: {relative!r} is not a path inside the folder")
+            if fields[0] == "notes":
+                self.notes = fields[1]
+                continue
             if current != section:
                 continue
             if fields[0] in ("template", "checked"):
@@ -57,11 +77,22 @@ class Core:
                 kind.append((fields[1], fields[2]))
             else:
                 self.copied.append(fields[1])
+                if fields[0] == "windows":
+                    self.windows_only.append(fields[1])
         if not self.templates:
             raise GenError(f"{path} has no templates for {section or 'OpenGL'}")
+        if self.notes is None:
+            raise GenError(f"{path} names no notes template")
 
     def read(self, relative):
         return read(os.path.join(self.folder, relative))
+
+    def sources(self, checked=False, windows=False):
+        """What a build compiles of a selection's folder that holds the core's files, with the
+        checked loader's and the Windows-only ones if asked for."""
+        made = [m for _, m in self.templates + (self.checked_templates if checked else [])]
+        return [p for p in self.copied + made if p.endswith(".cpp")
+                and (windows or p not in self.windows_only)]
 
 
 def read(path):
@@ -75,35 +106,55 @@ def read(path):
 
 
 def fill(path, text, values, used):
-    """The template's text with its placeholders replaced; adds the names it meets to used."""
+    """The template's text with its placeholders replaced; adds the names it meets to used.
+
+    @name@ stands for a value. A line with @list.field@ stands for one line per item of the list,
+    each with the item's fields in place (and the values of any @name@ on it); a line with @name@
+    of a list of lines stands for one line per line of it, and holds no other placeholder."""
     lines = []
     for number, line in enumerate(text.split("\n"), 1):
-        names = PLACEHOLDER.findall(line)
-        for name in names:
+        found = PLACEHOLDER.findall(line)
+        for name, _ in found:
             if name not in values:
                 raise GenError(f"{path}:{number}: the generator has no @{name}@")
-        used.update(names)
-        lists = [n for n in names if isinstance(values[n], list)]
+        used.update(name for name, _ in found)
+        item_lists = {name for name, field in found if field}
+        lists = [name for name, field in found if not field and isinstance(values[name], list)]
+        if len(item_lists) > 1 or (item_lists and lists):
+            raise GenError(f"{path}:{number}: a line takes the items of one list")
+        if item_lists:
+            name = item_lists.pop()
+            for item in values[name]:
+                lines.append(PLACEHOLDER.sub(lambda m: field_value(path, number, m, values, item), line))
+            continue
         if not lists:
             lines.append(PLACEHOLDER.sub(lambda m: values[m.group(1)], line))
             continue
-        if len(names) > 1:
+        if len(found) > 1:
             raise GenError(f"{path}:{number}: the list @{lists[0]}@ must be the line's only placeholder")
         before, after = line.split(f"@{lists[0]}@")
         lines += [(before + item + after).rstrip() for item in values[lists[0]]]
     return "\n".join(lines)
 
 
-def notes(reg, sel, template):
-    """The lines every generated file begins with, without comment markers."""
-    return [
-        f"Generated by gen_glload.py from {template}; do not edit.",
-        f"Selection: {sel.summary},",
-        f"  {sel.origin}.",
-        f"Registry: {reg.describe()}.",
-        f"glload is under the zlib licence (LICENSE). Declarations and values derived from {reg.name}: "
-        f"Copyright {reg.copyright.removeprefix('Copyright ')} SPDX-License-Identifier: Apache-2.0.",
-    ]
+def field_value(path, number, match, values, item):
+    name, field = match.group(1), match.group(2)
+    if not field:
+        return values[name]
+    if field not in item:
+        raise GenError(f"{path}:{number}: the generator's @{name}@ items have no field {field}")
+    return str(item[field])
+
+
+def notes(reg, sel, core, template):
+    """The first line of a file the template makes, and the lines that follow, without comment
+    markers: what made it, the selection, the registry and the licences."""
+    facts = {"registry_name": reg.name, "origin": sel.origin, "summary": sel.summary,
+             "template": template, "registry": reg.describe(),
+             "copyright": reg.copyright.removeprefix("Copyright ")}
+    path = os.path.join(core.folder, core.notes)
+    lines = fill(path, core.read(core.notes).rstrip("\n"), facts, set()).split("\n")
+    return lines[0], lines[1:]
 
 
 # What the loader's core (gl_loader.cpp, gl_selection.h) calls, declared as it calls them, and
@@ -147,7 +198,8 @@ def normal(declaration):
 
 def values(reg, sel, checked):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
-    loader."""
+    loader. Lists of items are the selection's groups, commands and the like, each with its
+    fields, which the templates' lines place."""
     commands = sel.commands
     if len(commands) > 0xFFFF:  # the command table indexes them with 16 bits
         raise GenError(f"{len(commands)} commands are more than one selection can hold")
@@ -168,92 +220,69 @@ def values(reg, sel, checked):
             raise GenError(f"{pointer_types[pointer_type(c)]} and {c} would both be {pointer_type(c)}")
         pointer_types[pointer_type(c)] = c
     features = reg.features[sel.api.name]
-    signatures = {}
+    command_items = []
     for c in commands:
         ret, params, _ = reg.signature(c, sel.api.name)
-        signatures[c] = (ret, ", ".join(params) or "void")
-    types = required_types(reg, sel)
-    slot = sel.api.names + "slot_"  # gl_slot_, glx_slot_, ...
-    api = sel.api.interface  # GLLOAD_API
+        command_items.append({"name": c, "ret": ret, "params": ", ".join(params) or "void",
+                              "pointer_type": pointer_type(c)})
     usual = commands if sel.api.usual_names_for_versions else \
         sorted({c for g in extensions for c in g.commands})
-    common = {
-        # gl_loader.h
-        "flags": [f"{api} extern int {g.flag};" for g in sel.groups],
-        "types": types,
-        "enums": [f"#define {n} {v}" for n, v in required_enums(reg, sel)],
-        "slot_types": [f"typedef {ret} (GLLOAD_APIENTRY *GlProc_{c})({params});"
-                       for c, (ret, params) in signatures.items()],
-        "group_loaders": [f"{api} void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user);"
-                          for g in sel.groups],
-        "slots": [f"{api} extern GlProc_{c} {slot}{c};" for c in commands],
-        # The system headers' conventions, the registry's own names: GL_VERSION_4_5 or
-        # GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug; a pointer type per command.
-        "feature_macros": [f"#define {g.name if g.is_extension else features[g.name].get('name')} 1"
-                           for g in sel.groups],
-        # gl.h
-        "pfn_types": [f"typedef GlProc_{c} {pointer_type(c)};" for c in commands],
-        "usual_names": [f"#define {c} {slot}{c}" for c in usual],
-        # gl_introspect.h
+    prefix = sel.api.command_prefix
+    table = tables.slot_table(sel)
+    group_tables = table.pop("group_tables")
+    return {
+        # Every API's names: glload's start of them (gl_, glx_), the header's, and where the
+        # core's internal names for the tables are.
+        "api_names": sel.api.names,
+        "prefix": sel.api.names.rstrip("_"),
+        "slot": sel.api.names + "slot_",  # gl_slot_, glx_slot_, ...
+        "interface": sel.api.interface,  # GLLOAD_API
+        "namespace": sel.api.namespace,
+        "table_symbols": sel.api.table_symbols,
+        "command_prefix": prefix,
+        "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
+        "groups": [{"name": g.name, "flag": g.flag, "loader": g.loader, "index": i,
+                    "major": g.version[0], "minor": g.version[1], "count": len(g.commands),
+                    "command_list": command_list_name(g),
+                    # The system headers' conventions, the registry's own names: GL_VERSION_4_5
+                    # or GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug.
+                    "macro": g.name if g.is_extension else features[g.name].get("name"),
+                    **group_tables[i]}
+                   for i, g in enumerate(sel.groups)],
+        "versions": [{"major": g.version[0], "minor": g.version[1]} for g in versions],
+        "commands": command_items,
+        "usual": [{"name": c} for c in usual],
+        "types": required_types(reg, sel),
+        "enums": [{"name": n, "value": v} for n, v in required_enums(reg, sel)],
         "group_count": str(len(sel.groups)),
         "command_count": str(len(commands)),
-        # gl_slots.cpp
-        "flag_definitions": [f"int {g.flag};" for g in sel.groups],
-        "slot_definitions": [f"GlProc_{c} {slot}{c};" for c in commands],
         "version_count": str(len(versions)),
         "extension_count": str(len(extensions)),
-        # gl_introspect.cpp
-        "command_names": [f'"{c}",' for c in commands],
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
-        "group_entries": [f'{{"{g.name}", {g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}, '
-                          f"{len(g.commands)}, {command_list_name(g)}}},"
-                          for g in sel.groups],
-        "slot_addresses": [f"&{slot}{c}," for c in commands],
+        **table,
+        **api_values(reg, sel, index, command_items, checked),
     }
-    return dict(common, **api_values(reg, sel, index, checked))
 
 
-def api_values(reg, sel, index, checked):
+def api_values(reg, sel, index, command_items, checked):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
-        return gl_values(reg, sel, index, checked)
-    # A window-system API's templates are written once for all of them: its names and title. Its
-    # core walks the groups, each with its flag and its loader, one query a line.
-    versions = [g for g in sel.groups if not g.is_extension]
-    return {
-        "api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-        "version_groups": [f"{{{g.version[0]}, {g.version[1]}, &{g.flag}, {g.loader}}},"
-                           for g in versions],
-        "extension_groups": [f'{{"{g.name}", &{g.flag}, {g.loader}}},'
-                             for g in sel.groups if g.is_extension],
-        "group_loader_definitions": [line for i, g in enumerate(sel.groups)
-                                     for line in [""] * (i > 0) + group_loader(g)],
-    }
+        return gl_values(reg, sel, index, command_items, checked)
+    # A window-system API's templates are written once for all of them: its names and title.
+    return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
+            "get_string_i": "nullptr"}
 
 
-def gl_values(reg, sel, index, checked):
-    """OpenGL's and OpenGL ES's own: the slot table, the core's calls, and a checked loader's
-    calls and report."""
+def gl_values(reg, sel, index, command_items, checked):
+    """OpenGL's and OpenGL ES's own: the core's calls, and a checked loader's calls and report."""
     check_core_calls(reg, sel, index)
-    commands = list(index)
     extensions = [g for g in sel.groups if g.is_extension]
-    versions = [g for g in sel.groups if not g.is_extension]
     values = {
-        # gl_slots.cpp: the core walks tables (tables.py), which name every flag and slot in
-        # assembly, which the optimizer does not read.
-        "flag_definitions": [f"GLLOAD_IN_TABLES int {g.flag};" for g in sel.groups],
-        "slot_definitions": [f"GLLOAD_IN_TABLES GlProc_{c} gl_slot_{c};" for c in commands],
-        "version_groups": [f"{{{g.version[0]}, {g.version[1]}}}," for g in versions],
-        "group_loader_definitions": [
-            f"void GLLOAD_CALL {g.loader}(GlUserProcQuery query, void *user) {{ glload::load_group({i}, "
-            "query, user); }" for i, g in enumerate(sel.groups)],
-        **tables.slot_table(sel),
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
         # gl_loader.h
         "checked": "1" if checked else "0",
         # gl.h
-        "checked_calls": [f"#define gl_slot_{c}(...) ((gl_slot_{c} ? (void)0 : gl_not_loaded({i})), "
-                          f"gl_slot_{c})(__VA_ARGS__)" for c, i in index.items()] if checked else [],
+        "checked_calls": [{"name": c, "index": i} for c, i in index.items()] if checked else [],
     }
     if checked:
         # gl_checked.cpp, which asks the context for its version text as the core does.
@@ -262,9 +291,10 @@ def gl_values(reg, sel, index, checked):
         from providers import Providers  # the checked report's words alone need it
 
         known = Providers(reg)
-        values["command_sources"] = [
-            f'"{known.comes_with(c, sel.api.name, sel.profile, [g.name for g in extensions if c in g.commands])}",'
-            for c in commands]
+        for item in command_items:
+            c = item["name"]
+            item["source"] = known.comes_with(c, sel.api.name, sel.profile,
+                                              [g.name for g in extensions if c in g.commands])
     return values
 
 
@@ -272,17 +302,6 @@ def pointer_type(command):
     """The system headers' name of a command's pointer type: glDebugMessageCallback's is
     PFNGLDEBUGMESSAGECALLBACKPROC."""
     return f"PFN{command.upper()}PROC"
-
-
-def group_loader(group):
-    """A group loader: nothing while its flag is 0, else one query a name, stored unchecked."""
-    lines = [f"void GLLOAD_CALL {group.loader}(GlUserProcQuery query, void *user) {{",
-             f"    if (!{group.flag})", "        return;"]
-    lines += [f'    {group.api.names}slot_{c} = reinterpret_cast<GlProc_{c}>(query("{c}", user));'
-              for c in group.commands]
-    if not group.commands:
-        lines += ["    (void)query;", "    (void)user;"]
-    return lines + ["}"]
 
 
 def command_list_name(group):
@@ -304,11 +323,14 @@ def generate(reg, sel, core, checked=False):
     with checked, those of a checked loader."""
     common = values(reg, sel, checked)
     files = {}
-    used = {"notes"}
+    used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):
         path = os.path.join(core.folder, template)
-        files[made] = fill(path, core.read(template), dict(common, notes=notes(reg, sel, template)),
-                           used)
+        text = core.read(template)
+        if "@generated@" not in text.split("\n", 1)[0]:
+            raise GenError(f"{path}:1: a template's first line is @generated@, in a comment")
+        generated, lines = notes(reg, sel, core, template)
+        files[made] = fill(path, text, dict(common, generated=generated, notes=lines), used)
     unused = sorted(set(common) - used)
     if unused:
         raise GenError(f"no template in {core.folder} uses " + ", ".join(f"@{n}@" for n in unused))

@@ -2,13 +2,11 @@
 that holds it, and the extensions that require it. The checked loader's report, --which and
 --scan all say it in these words."""
 
-from apis import APIS
+from apis import APIS, GL_XML_PROFILES
 from registry import version_key
 from selection import Group, compute, group_requires, offered
 
-# The APIs of gl.xml, by name, with the profiles a selection of each can have; None: OpenGL ES,
-# which has none.
-PROFILES = {"gl": ("compatibility", "core"), "gles2": (None,)}
+PROFILES = GL_XML_PROFILES
 
 
 def alternatives(parts):
@@ -26,7 +24,7 @@ class Providers:
                 continue
             top = max(features, key=version_key)
             for profile in profiles:
-                if profile == "core" and version_key(top) < (3, 2):
+                if version_key(top) < version_key(APIS[api].lowest[profile]):
                     continue  # a registry that ends before the core profile has none
                 # The groups of the API's latest version: what each version holds in that profile.
                 sel = compute(reg, APIS[api], top, profile, [], [])

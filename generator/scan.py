@@ -14,7 +14,6 @@ NOT_CODE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\
 NAME = re.compile(r"\b(?:gl_slot_(gl[A-Z]\w*)|gl_has_(\w+)|(gl[A-Z]\w*)|(GL_\w+)|PFN(GL\w+)PROC)\b")
 # Extensions' vendors from the most to the least widely agreed, for a choice between equals.
 VENDORS = {"KHR": 0, "ARB": 1, "EXT": 2, "OES": 3}
-LOWEST = {("gl", "compatibility"): "1.0", ("gl", "core"): "3.2", ("gles2", None): "2.0"}
 
 
 def source_files(paths):
@@ -56,14 +55,14 @@ def propose(reg, providers, api, profile, paths):
     use, then comment lines: the same for glload_add_loader, and the names the selection cannot
     provide."""
     if api == "gl" and profile is None:
-        profile = "compatibility"
+        profile = APIS[api].default_profile
     if api != "gl" and profile is not None:
         raise GenError("--profile applies to --api gl only")
     title = APIS[api].title
     by_pointer = {"PFN" + c.upper() + "PROC": c for c in reg.commands}
     features = {f.get("name"): number for number, f in reg.features.get(api, {}).items()}
     other_features = {f.get("name") for fs in reg.features.values() for f in fs.values()}
-    versions = [LOWEST[(api, profile)]]
+    versions = [APIS[api].lowest[profile]]
     wanted = set()  # extensions the sources name
     needed = {}  # name -> extensions that provide it, for names no version holds
     absent, unknown = [], []

@@ -69,9 +69,10 @@ def compute(reg, api, version, profile, extensions, additions):
     if not api.profiles and profile is not None:
         raise GenError("--profile applies to --api gl only")
     if api.profiles and profile is None:
-        profile = "compatibility"
-    if profile == "core" and version_key(version) < (3, 2):
-        raise GenError(f"the core profile starts with OpenGL 3.2, not {version}")
+        profile = api.default_profile
+    lowest = api.lowest[profile]
+    if profile is not None and version_key(version) < version_key(lowest):
+        raise GenError(f"the {profile} profile starts with {title} {lowest}, not {version}")
 
     numbers = sorted((n for n in features if version_key(n) <= version_key(version)), key=version_key)
     # What a core profile removes leaves the groups of its version and every earlier one; what a
@@ -102,7 +103,7 @@ def compute(reg, api, version, profile, extensions, additions):
     if extensions:
         args += " --extensions " + ",".join(extensions)
     args += "".join(f" --add {group}:{command}" for group, command in additions)
-    sel = Selection(api, profile, [], summary, "made by gen_glload.py " + args, removed)
+    sel = Selection(api, profile, [], summary, "gen_glload.py " + args, removed)
     sel.groups = [Group(n, api) for n in numbers] + [Group(e, api) for e in extensions]
     for g in sel.groups:
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))

@@ -4,8 +4,7 @@ template's code reads them back; the two must agree."""
 
 from registry import GenError
 
-NAME_START = "gl"  # the name a group's first name is compressed against
-LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits
+LIMIT = 0xFFFF  # queries and extensions are counted with 16 bits: at most 65535 of each
 
 
 def shared_prefix(a, b):
@@ -20,20 +19,20 @@ def shared_prefix(a, b):
     return low
 
 
-def encode_names(names):
-    """A group's names, each as the line of a C string literal with the name in a comment: how many
-    bytes it shares with the name before it (the first with NAME_START), how many follow, and
+def encode_names(names, start):
+    """A group's names, each as the text of a C string literal: how many bytes it shares with
+    the name before it (the first with start, the API's command prefix), how many follow, and
     those. The counts are three-digit octal escapes, so that a digit after one cannot extend it.
     Also the number of bytes."""
-    lines, size = [], 0
-    before = NAME_START
+    codes, size = [], 0
+    before = start
     for name in names:
         shared = min(shared_prefix(before, name), 255)
         rest = name[shared:]
-        lines.append(f'"\\{shared:03o}\\{len(rest):03o}{rest}" // {name}')
+        codes.append(f"\\{shared:03o}\\{len(rest):03o}{rest}")
         size += 2 + len(rest)
         before = name
-    return lines, size
+    return codes, size
 
 
 def name_hash(name):
@@ -68,12 +67,14 @@ def numbers(values, per_line=16):
 
 
 def slot_table(sel):
-    """The placeholders of gl_slots.cpp.in that hold the selection's compact data."""
+    """The placeholders of gl_slots.cpp.in that hold the selection's compact data, and each
+    group's place in it (group_tables: where its names start, its first query)."""
     queries = [c for g in sel.groups for c in g.commands]
     extensions = [g.name for g in sel.groups if g.is_extension]
     if len(queries) > LIMIT:
         raise GenError(f"{len(queries)} queries are more than one selection can make")
-    if len(extensions) > LIMIT - 1:
+    # An extension's entry in the hash table is 1 + its number: 65535 of them still fit.
+    if len(extensions) > LIMIT:
         raise GenError(f"{len(extensions)} extensions are more than one selection can detect")
     if not queries:
         raise GenError("the selection loads no command")
@@ -81,12 +82,13 @@ def slot_table(sel):
     if longest > 255:
         raise GenError(f"a command name of {longest} bytes is longer than glload takes (255)")
 
-    name_lines, group_lines = [], []
+    start = sel.api.command_prefix
+    names, group_tables = [], []
     offset = first = 0
     for g in sel.groups:
-        group_lines.append(f"{{{offset}, {first}, {len(g.commands)}}}, // {g.name}")
-        lines, size = encode_names(g.commands)
-        name_lines += lines
+        group_tables.append({"names_at": offset, "first": first})
+        codes, size = encode_names(g.commands, start)
+        names += [{"code": code, "name": c} for code, c in zip(codes, g.commands)]
         offset += size
         first += len(g.commands)
 
@@ -97,13 +99,12 @@ def slot_table(sel):
     starts.append(at)
     table = extension_table(extensions)
     return {
-        "query_slots": [f"gl_slot_{c}" for c in queries],
-        "group_flags": [g.flag for g in sel.groups],
-        "names": name_lines,
-        "groups": group_lines,
-        "name_buffer": str(max(longest + 1, len(NAME_START) + 1)),
+        "queries": [{"name": c} for c in queries],
+        "names": names,
+        "group_tables": group_tables,
+        "name_buffer": str(max(longest + 1, len(start) + 1)),
         "names_size": str(offset),
-        "extension_names": [f'"{name}\\000"' for name in extensions],
+        "extensions": [{"name": name} for name in extensions],
         "extension_at": numbers(starts),
         "extension_table": numbers(table),
         "extension_table_mask": str(len(table) - 1),

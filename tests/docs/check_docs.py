@@ -18,8 +18,9 @@ tree in backticks must exist.
 
 "facts" checks the texts outside the generator that describe gridlet's selection against the
 selection's generated headers (glload/gl_loader.h in the first INCLUDE_DIR that has it): the packages' descriptions (debian/control),
-glload-info's man page and docs/glload.md state its versions, extensions and slot count; debian/copyright names
-every generated file, which carries the Khronos registry's content, and no file that is gone.
+glload-info's man page and docs/glload.md state its versions, extensions and slot count;
+debian/copyright names every file that carries the Khronos registry's content (generated, or a
+registry itself) in an Apache-2.0 stanza, and no file that is gone.
 """
 
 import fnmatch
@@ -353,10 +354,13 @@ def tracked_files(source):
     return found
 
 
-def generated(source, path):
+def khronos_material(source, path):
+    """Whether the file carries the Khronos registry's content: it says in its first lines that
+    the generator made it, or that it is the Khronos Group's."""
     with open(os.path.join(source, path), "rb") as f:
-        head = f.read(600).decode("utf-8", "replace").split("\n")[:5]
-    return any(re.search(r"\bgenerated\b.*\bby \S*gen_glload", line, re.I) for line in head)
+        head = f.read(1000).decode("utf-8", "replace").split("\n")[:10]
+    return any(re.search(r"\bgenerated\b.*\bby \S*gen_glload", line, re.I) or
+               re.search(r"Copyright .*The Khronos Group", line) for line in head)
 
 
 def check_copyright(source):
@@ -374,8 +378,9 @@ def check_copyright(source):
         if "Apache-2.0" in stanza.get("License", "") and patterns != ["*"]:
             khronos += patterns
     for path in files:
-        if generated(source, path) and not any(fnmatch.fnmatchcase(path, p) for p in khronos):
-            fail("debian/copyright", f"{path} is generated from the Khronos registry, but no "
+        if khronos_material(source, path) and not any(fnmatch.fnmatchcase(path, p)
+                                                      for p in khronos):
+            fail("debian/copyright", f"{path} carries the Khronos registry's content, but no "
                                      f"Apache-2.0 stanza names it")
 
 

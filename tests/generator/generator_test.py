@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -24,11 +25,18 @@ GENERATOR = None
 REGISTRY = "/usr/share/khronos-api/gl.xml"
 GLX_REGISTRY = "/usr/share/khronos-api/glx.xml"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CORE = os.path.join(ROOT, "glload")
+CORE = os.path.join(ROOT, "glload", "core")
 
 
 def run(*args):
     return subprocess.run([sys.executable, GENERATOR, *args], capture_output=True, text=True)
+
+
+def top_level(core):
+    """What a selection's folder holds at its top, as the core's manifest lists it: the core's
+    files and the made ones, the headers' folder include/ for them."""
+    paths = core.copied + [made for _, made in core.templates]
+    return sorted({p.split("/")[0] for p in paths})
 
 
 def sha256_of(path):
@@ -109,7 +117,7 @@ class BadSelections(unittest.TestCase):
         # the other leaves out one it has.
         self.cores = {}
         for case, change in [("unknown", lambda text: text + "@no_such_list@\n"),
-                             ("unused", lambda text: text.replace("@usual_names@", ""))]:
+                             ("unused", lambda text: text.replace("#define @usual.name@ @slot@@usual.name@", ""))]:
             core = self.cores[case] = os.path.join(self.work, f"core-{case}")
             shutil.copytree(CORE, core, ignore=shutil.ignore_patterns("*.cpp"))
             template = os.path.join(core, "templates", "gl.h.in")
@@ -161,13 +169,14 @@ class BadSelections(unittest.TestCase):
              "group GL_KHR_debug loads glGetPointerv already"),
             ("addition without its group", gl45 + ["--add", "glGetPointerv"],
              "takes GROUP:COMMAND"),
-            ("no core", ["--api", "gl", "--version", "4.5"], "--core is needed"),
+            ("core that is a file", gl45 + ["--core", self.a_file],
+             "cannot read " + os.path.join(self.a_file, "files.txt")),
             ("core without its manifest", gl45 + ["--core", self.work],
              "cannot read " + os.path.join(self.work, "files.txt")),
             ("template with a list the generator lacks", gl45 + ["--core", self.cores["unknown"]],
              "the generator has no @no_such_list@"),
             ("core whose templates leave out a list", gl45 + ["--core", self.cores["unused"]],
-             "uses @usual_names@"),
+             "uses @usual@"),
             ("missing registry", gl45 + ["--registry", os.path.join(self.work, "gl.xml")],
              "cannot read the registry"),
             ("registry that is a directory", gl45 + ["--registry", self.work],
@@ -242,9 +251,7 @@ class BadSelections(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
         with open(os.path.join(out, "gl_slots.cpp"), "rb") as f:
             self.assertEqual(f.read(), before)
-        self.assertEqual(sorted(os.listdir(out)), ["gl_heap.h", "gl_introspect.cpp", "gl_loader.cpp",
-                                                   "gl_selection.h", "gl_slots.cpp", "gl_wgl.cpp",
-                                                   "gl_wgl.h", "include"])
+        self.assertEqual(sorted(os.listdir(out)), top_level(output.Core(CORE)))
 
 
 ARB_INTPTR = '<type requires="khrplatform">typedef khronos_intptr_t <name>GLintptrARB</name>;</type>'
@@ -480,9 +487,7 @@ class ComputedSelections(unittest.TestCase):
         self.assertIn(f"Registry: egl.xml with SHA-256 {digest}.", header)
         self.assertIn("#include <EGL/eglplatform.h>", header)
         self.assertIn("eglGetPlatformDisplay", egl.groups["1_5"])
-        self.assertEqual(sorted(os.listdir(egl.dir)), ["egl_introspect.cpp", "egl_loader.cpp",
-                                                       "egl_slots.cpp", "gl_selection.h", "include",
-                                                       "window_system.h"])
+        self.assertEqual(sorted(os.listdir(egl.dir)), top_level(output.Core(CORE, "egl")))
         # WGL's usual names leave the base to <windows.h>; its misdeclared commands have no slot.
         wgl = Generated.of("--api", "wgl", "--version", "1.0", "--extensions", "WGL_EXT_swap_control")
         names = wgl.read("include/glload/wgl.h")
@@ -494,7 +499,7 @@ class ComputedSelections(unittest.TestCase):
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
         ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
                             "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
-        with open(os.path.join(ROOT, "glload", "gl_introspect.cpp"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "glload", "generated", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
         # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
         # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.
@@ -639,6 +644,114 @@ class ComputedSelections(unittest.TestCase):
                 self.assertIn(f"Registry: gl.xml with SHA-256 {sha256_of(copy)}.", f.read())
 
 
+class OwnCore(unittest.TestCase):
+    """Without --core, the generator takes the core that comes with it, in the source tree and in
+    an installed package alike."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="gen_glload_test.")
+        self.addCleanup(shutil.rmtree, self.work)
+
+    def test_the_tree_and_the_installed_layout_find_their_core(self):
+        selection = ["--api", "gl", "--version", "3.3", "--registry", REGISTRY]
+        given = os.path.join(self.work, "given")
+        self.assertEqual(run(*selection, "--core", CORE, "--out", given).returncode, 0)
+        # lib/cmake/glload/ of an installed package: generator/ and core/ side by side.
+        package = os.path.join(self.work, "lib", "cmake", "glload")
+        shutil.copytree(os.path.dirname(GENERATOR), os.path.join(package, "generator"),
+                        ignore=shutil.ignore_patterns("__pycache__"))
+        shutil.copytree(CORE, os.path.join(package, "core"))
+        installed = os.path.join(package, "generator", os.path.basename(GENERATOR))
+        for what, generator in [("tree", GENERATOR), ("installed", installed)]:
+            with self.subTest(what):
+                out = os.path.join(self.work, what)
+                done = subprocess.run([sys.executable, generator, *selection, "--out", out],
+                                      capture_output=True, text=True)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(registry_fixtures.tree(out), registry_fixtures.tree(given))
+
+    def test_no_core_copy_writes_the_made_files_alone(self):
+        out = os.path.join(self.work, "out")
+        done = run("--api", "gl", "--version", "2.1", "--registry", REGISTRY, "--no-core-copy",
+                   "--out", out)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        core = output.Core(CORE)
+        written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
+        self.assertEqual(written, {made for _, made in core.templates})
+
+    def test_every_made_file_says_on_its_first_line_what_made_it(self):
+        generated = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug")
+        for made in registry_fixtures.tree(generated.dir):
+            if made.endswith((".h", ".cpp")) and not os.path.isdir(os.path.join(generated.dir, made)):
+                with self.subTest(made):
+                    first = generated.read(made).split("\n", 1)[0]
+                    if made in output.Core(CORE).copied:
+                        self.assertNotIn("Generated", first)
+                        continue
+                    self.assertRegex(first, r"^(//|/\*) Generated from gl\.xml by gen_glload\.py "
+                                            r"--api gl --version 2\.1 .*--extensions GL_KHR_debug; "
+                                            r"do not edit\.( \*/)?$")
+
+
+    def test_the_cores_constants_are_the_registrys_values(self):
+        # constexpr GLenum version_text = 0x1F02; // GL_VERSION: each core's value by its name.
+        registries = {None: REGISTRY, "egl": os.path.join(ROOT, "registry", "egl.xml")}
+        checked = []
+        for section, registry in registries.items():
+            values = {e.get("name"): int(e.get("value"), 0)
+                      for e in ET.parse(registry).getroot().iter("enum")
+                      if re.fullmatch(r"0x[0-9A-Fa-f]+|\d+", e.get("value") or "")}
+            for source in output.Core(CORE, section).copied:
+                if not source.endswith(".cpp"):
+                    continue
+                with open(os.path.join(CORE, source), encoding="utf-8") as f:
+                    text = f.read()
+                for value, name in re.findall(r"^constexpr \w+ \w+ = (0x[0-9A-Fa-f]+); +// (\w+)", text, re.M):
+                    with self.subTest(f"{source}: {name}"):
+                        self.assertEqual(int(value, 16), values.get(name), f"{name} in {registry}")
+                        checked.append(name)
+        self.assertGreaterEqual(set(checked), {"GL_VERSION", "GL_EXTENSIONS", "GL_NUM_EXTENSIONS",
+                                               "EGL_VERSION", "EGL_EXTENSIONS"})
+
+
+class Tables(unittest.TestCase):
+    """The slot table's limits: 65535 queries and extensions, and names of 255 bytes, are what
+    the tables hold; one more is refused."""
+
+    @staticmethod
+    def selection(queries=1, extensions=0, longest=8):
+        def group(name, commands, extension):
+            return types.SimpleNamespace(name=name, commands=commands, is_extension=extension,
+                                         flag="gl_has_" + name)
+        commands = ["gl" + "x" * (longest - 2)] + [f"glQuery{i}" for i in range(queries - 1)]
+        return types.SimpleNamespace(api=APIS["gl"], groups=[group("1.0", commands, False)] + [
+            group(f"GL_X_{i}", [], True) for i in range(extensions)])
+
+    def test_at_the_bound_the_tables_hold_and_past_it_they_are_refused(self):
+        cases = [
+            ("65535 extensions", dict(extensions=65535), None),
+            ("65536 extensions", dict(extensions=65536), "65536 extensions are more than"),
+            ("65535 queries", dict(queries=65535), None),
+            ("65536 queries", dict(queries=65536), "65536 queries are more than"),
+            ("a name of 255 bytes", dict(longest=255), None),
+            ("a name of 256 bytes", dict(longest=256), "of 256 bytes is longer than glload takes"),
+        ]
+        for what, size, refusal in cases:
+            with self.subTest(what):
+                sel = self.selection(**size)
+                if refusal:
+                    with self.assertRaises(GenError) as raised:
+                        tables.slot_table(sel)
+                    self.assertIn(refusal, str(raised.exception))
+                    continue
+                made = tables.slot_table(sel)
+                entries = [int(v) for line in made["extension_table"] for v in line.split(",") if v.strip()]
+                count = size.get("extensions", 0)
+                # Every extension has its entry, in a table at most half full.
+                self.assertEqual(sorted(e for e in entries if e), list(range(1, count + 1)))
+                self.assertGreaterEqual(len(entries), 2 * count)
+
+
 class Lookups(unittest.TestCase):
     """--which and --scan: what brings a name, and what a program's sources need."""
 
@@ -777,6 +890,11 @@ class Lookups(unittest.TestCase):
 
 if __name__ == "__main__":
     GENERATOR = sys.argv.pop(1)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(GENERATOR)))
+    import output
+    import tables
+    from apis import APIS
+    from registry import GenError
     if len(sys.argv) > 1:
         REGISTRY = sys.argv.pop(1)
     unittest.main(verbosity=2)

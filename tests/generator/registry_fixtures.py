@@ -16,7 +16,9 @@ SELECTION = ["--api", "gl", "--version", "1.1", "--extensions", ",".join(EXTENSI
 # Parts the selection does not use, so that a change to them is a change elsewhere.
 UNUSED_EXTENSIONS = ["GL_ARB_imaging", "GL_ARB_texture_compression"]
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CORE = os.path.join(ROOT, "glload")
+CORE = os.path.join(ROOT, "glload", "core")
+sys.path.insert(0, os.path.join(ROOT, "generator"))
+import output  # noqa: E402 (the manifest's reader, for what a selection's folder compiles)
 
 
 def small_registry(source):
@@ -56,17 +58,16 @@ def run_generator(generator, args, timeout=60):
 
 
 def compile_errors(folder, cxx, cc):
-    """None when the selection in folder compiles: its sources as C++ (assembled, for the slot
-    table's tables; but the Windows query), its headers as C and as C++; else the compiler's
-    complaint."""
+    """None when the selection in folder, an OpenGL one with the core's files, compiles: its
+    sources as C++ (assembled, for the slot table's tables; but the Windows-only ones), its
+    headers as C and as C++; else the compiler's complaint."""
     include = os.path.join(folder, "include")
     with tempfile.TemporaryDirectory() as work:
         consumer = os.path.join(work, "consumer.c")
         with open(consumer, "w") as f:
             f.write("#include <glload/gl.h>\n#include <glload/gl_introspect.h>\n"
                     "int main(void) { return gl_load(0) + GLLOAD_COMMAND_COUNT; }\n")
-        sources = [os.path.join(folder, s) for s in sorted(os.listdir(folder)) if s.endswith(".cpp")
-                   and s != "gl_wgl.cpp"]
+        sources = [os.path.join(folder, s) for s in output.Core(CORE).sources()]
         steps = [
             [cxx, "-std=c++17", "-c", "-I", include, "-I", folder] + sources,
             [cc, "-std=c99", "-fsyntax-only", "-I", include, consumer],

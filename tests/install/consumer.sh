@@ -65,6 +65,17 @@ layout)
     done
     cmp "$header" "$prefix/$includedir/glload/gl_loader.h" ||
         fail "$includedir/glload/gl_loader.h is missing or differs from the source"
+    # Every file the installed manifest lists is in the installed core, and every header that
+    # OpenGL's part of it makes is installed as the source has it.
+    core=$prefix/$libdir/cmake/glload/core
+    [ -f "$core/files.txt" ] || fail "$libdir/cmake/glload/core/files.txt is missing"
+    for file in $(awk '/^(core|windows|notes|template|checked) / { print $2 }' "$core/files.txt"); do
+        [ -f "$core/$file" ] || fail "$libdir/cmake/glload/core/$file, listed in files.txt, is missing"
+    done
+    for made in $(awk '/^\[/ { exit } $1 == "template" && $3 ~ /^include\// { print $3 }' "$core/files.txt"); do
+        cmp "$(dirname "$header")/../../$made" "$prefix/$includedir/${made#include/}" ||
+            fail "$includedir/${made#include/} is missing or differs from the source"
+    done
     for file in glloadConfig.cmake glloadConfigVersion.cmake glloadTargets.cmake; do
         [ -f "$prefix/$libdir/cmake/glload/$file" ] || fail "$libdir/cmake/glload/$file is missing"
     done

@@ -103,7 +103,7 @@ libglload-dev $lib/cmake/glload/core/files.txt
 libglload-dev $lib/cmake/glload/core/templates/gl_loader.h.in
 libglload-dev $lib/pkgconfig/glload.pc
 LIST
-    cmp "$source/glload/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||
+    cmp "$source/glload/generated/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||
         fail "the packaged header differs from the source"
 
     # glload_add_loader() needs the generator's interpreter and the registry, its GLX and EGL

@@ -41,7 +41,7 @@ $gen --scan port --api gl --profile core >scan.args
 echo "the scan proposes:" && cat scan.args
 
 # The generator's command line, from the scan's output as an argument file.
-$gen @scan.args --core "$tree/glload" --out gen
+$gen @scan.args --out gen
 for source in gl_loader gl_slots gl_introspect; do
     "$cxx" -std=c++17 -O2 -c -Igen/include "gen/$source.cpp" -o "$source.o"
 done

@@ -9,9 +9,10 @@ gridlet_wine_tests(window_systems_wgl_test XVFB TEST_PREFIX window_systems.wgl)
 get_target_property(generated loader_wgl GLLOAD_DIR)
 add_test(NAME window_systems.wgl.slot_types
     COMMAND ${check_types} --api wgl --include ${generated}/include
-        --include ${PROJECT_SOURCE_DIR}/glload/include
+        --include ${PROJECT_SOURCE_DIR}/glload/generated/include
         --prologue "#define WGL_WGLEXT_PROTOTYPES 1\n#include <windows.h>\n#include <GL/gl.h>"
         --witness wingdi.h --witness GL/wglext.h)
+add_test(NAME window_systems.wgl.names COMMAND ${check_names} ${generated} wgl)
 
 # The example: WGL 1.0 with the extensions it needs, a 3.3 core context, its pixel read back,
 # and the swap interval that Wine offers.
