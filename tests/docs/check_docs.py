@@ -140,7 +140,8 @@ def check_command(tree, where, words):
         fail(where, f"{program} is not a program on PATH")
     for i, word in enumerate(words[1:], 1):
         before = words[i - 1]
-        if "$" in word or "<" in word or "*" in word:
+        # Placeholders, globs, and what a command makes: none exists before it runs.
+        if "$" in word or "<" in word or "*" in word or before in ("--out", "-o", "-B", "--prefix"):
             continue
         if before == "--preset":
             kind = {"cmake": "build" if "--build" in words else "configure",
