@@ -138,6 +138,8 @@ function(glload_add_loader target)
     endif()
     # The window-system APIs are the sections of the core's manifest.
     _glload_core_files(${core} manifest)
+    # Vulkan's section makes declarations alone: there is no Vulkan loader to add.
+    list(REMOVE_ITEM manifest_SECTIONS vulkan)
     set(apis gl gles2 ${manifest_SECTIONS})
     string(REPLACE ";" "|" window_systems "${manifest_SECTIONS}")
     set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")

@@ -74,7 +74,7 @@ file(GLOB glload_generator_modules ${glload_top}/generator/*.py)
 install(FILES ${glload_generator_modules} DESTINATION ${glload_generator_dir})
 install(FILES ${glload_core_source_dir}/files.txt DESTINATION ${glload_core_dir})
 set(glload_core_inputs ${glload_files_CORE} ${glload_files_TEMPLATES})
-# The window-system APIs' parts of the core, and the EGL registry that Debian does not package.
+# The other APIs' parts of the core (the window systems', Vulkan's).
 foreach(section IN LISTS glload_files_SECTIONS)
     _glload_core_files(${glload_core_source_dir} glload_${section} ${section})
     list(APPEND glload_core_inputs ${glload_${section}_CORE} ${glload_${section}_TEMPLATES})

@@ -4,6 +4,7 @@ for it look like."""
 import os
 
 KHRONOS_API = "/usr/share/khronos-api"
+VULKAN_REGISTRY = "/usr/share/vulkan/registry/vk.xml"  # Debian's libvulkan-dev
 # The tree carries every registry it reads (registry/ beside generator/, in the source tree as in
 # an installed package): Debian packages no current EGL registry, and a machine without Debian's
 # khronos-api (Windows, for one) has none of the others.
@@ -66,6 +67,8 @@ def _apis():
                    misdeclared=["DescribePixelFormat", "GetEnhMetaFilePixelFormat",
                                 "wglDescribeLayerPlane", "wglGetLayerPaletteEntries"]),
         "egl": Api("egl", "EGL", os.path.join(OWN_REGISTRIES, "egl.xml"), "egl_", "egl", "EGL_", "egl"),
+        # Vulkan's registry describes its types member by member (vk_registry.py).
+        "vulkan": Api("vulkan", "Vulkan", VULKAN_REGISTRY, "vk_", "vk", "VK_", "vulkan"),
     }
 
 

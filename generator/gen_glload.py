@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes a glload loader for a selection of OpenGL, OpenGL ES or a window-system API (GLX, WGL,
-EGL) from the Khronos registry.
+EGL), or Vulkan's declarations, from the Khronos registry.
 
-    gen_glload.py --api gl|gles2|glx|wgl|egl --version M.m [--profile core|compatibility]
+    gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
-    gen_glload.py --which NAME... [--registry gl.xml]
-    gen_glload.py --scan PATH... --api gl|gles2 [--profile core|compatibility] [--registry gl.xml]
+    gen_glload.py --which NAME... [--registry gl.xml|vk.xml]
+    gen_glload.py --scan PATH... --api gl|gles2|vulkan [--profile core|compatibility] [--registry FILE]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. Without --core it is the one that comes with the generator: glload/core
@@ -19,16 +19,22 @@ selection holds, as the manifest of the generator's own core lists it:
 
     {files}
 
+A Vulkan selection's include/glload/vk_types.h holds the types, structures, enums, constants and
+command pointer types (PFN_vkX) of its versions and extensions, in place of <vulkan/vulkan.h>,
+with each platform's declarations behind the registry's macro for it (VK_USE_PLATFORM_XLIB_KHR).
+
 The registry is the API's own: gl.xml (gl, gles2), glx.xml, wgl.xml or egl.xml, by default
 Debian's khronos-api's in /usr/share/khronos-api where it has that file, else the copy in
 registry/ beside the generator's folder (byte for byte the same as Debian's; egl.xml is only
-there).
+there); vk.xml, by default Debian's libvulkan-dev's in /usr/share/vulkan/registry.
 
 Version groups are the registry's features of the API up to the version, in ascending order; a
 core selection leaves out what the registry removes from the core profile. Extension groups
 follow in the order given, each with what the registry requires for that API and profile; any
 extension the registry offers for OpenGL will do in either profile. OpenGL defaults to the
-compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0. Each
+compatibility profile; GLX has versions 1.0 to 1.4, EGL 1.0 to 1.5, WGL only its base, 1.0,
+Vulkan 1.0 to the registry's highest. A Vulkan extension's block that asks for a version or
+another extension counts where the selection has it. Each
 --add loads one more command with a group of the selection
 ("GL_ARB_multisample:glSampleCoverage"). Arguments may come from a file named with @, any
 number a line; # starts a comment line.
@@ -47,8 +53,10 @@ SHA-256. A command name longer than 255 bytes, and more than 65535 commands, que
 extensions, are beyond what glload's tables hold.
 
 --which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
-OpenGL ES and which extensions bring it. --scan reads the C and C++ sources named (files, or
-folders searched for them), finds the OpenGL names they use and prints the arguments of the
+OpenGL ES and which extensions bring it; given Vulkan's names alone (vkX, VkX, VK_X), the same
+from vk.xml for commands (with the level each is loaded at), types, enum values and extensions.
+--scan reads the C and C++ sources named (files, or folders searched for them), finds the
+OpenGL names (or, with --api vulkan, Vulkan's) they use and prints the arguments of the
 smallest selection of the API that provides them all, then, as comment lines, the same for
 glload_add_loader and the names that no version or extension of the API provides. An unknown
 name or an unreadable path is one line on standard error and exit status 2.
@@ -139,7 +147,8 @@ def manifest_listing():
         apis = ", ".join(n for n, a in APIS.items() if a.section == api.section)
         made = [m for _, m in core.templates]
         lines.append(f"{apis}: " + " ".join(made))
-        lines.append("    core: " + " ".join(core.copied))
+        if core.copied:
+            lines.append("    core: " + " ".join(core.copied))
         if core.checked_templates:
             lines.append("    --checked: " + " ".join(m for _, m in core.checked_templates))
     return "\n    ".join(lines)
@@ -150,7 +159,7 @@ def parse_args(argv):
                 epilog=__doc__.split("\n\n", 2)[2].replace("{files}", manifest_listing()),
                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--api", choices=sorted(APIS),
-                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), or a window-system API")
+                    help="OpenGL (gl), OpenGL ES 2.0 and later (gles2), a window-system API, or Vulkan")
     ap.add_argument("--version", dest="gl_version", metavar="M.m",
                     help="the highest version of the API the loader loads")
     ap.add_argument("--profile", choices=PROFILE_NAMES,
@@ -211,11 +220,19 @@ def lookup_args(args):
         raise GenError(f"{extra[0]} has no use with {mode}")
     from providers import PROFILES
 
-    if args.scan and args.api not in PROFILES:
-        raise GenError("--scan needs --api gl or gles2")
+    if args.scan and args.api not in PROFILES and args.api != "vulkan":
+        raise GenError("--scan needs --api gl, gles2 or vulkan")
+    # Vulkan's names are looked up in vk.xml, every other in gl.xml.
+    args.vulkan = args.api == "vulkan" if args.scan else all(map(vulkan_name, args.which))
+    if args.which and not args.vulkan and any(map(vulkan_name, args.which)):
+        raise GenError("--which takes OpenGL's names or Vulkan's, not both at once")
     if args.registry is None:
-        args.registry = APIS["gl"].default_registry
+        args.registry = APIS["vulkan" if args.vulkan else "gl"].default_registry
     return args
+
+
+def vulkan_name(name):
+    return bool(re.match(r"(vk|Vk|PFN_vk)[A-Z]|VK_", name))
 
 
 def which(reg, names):
@@ -237,6 +254,24 @@ def main(argv=None):
         if args.check and not os.path.exists(args.registry):
             print(f"registry {args.registry} not found", file=sys.stderr)
             return SKIP
+        if (args.which or args.scan) and args.vulkan:
+            import vk_providers
+            from vk_registry import VkRegistry
+
+            api = APIS["vulkan"]
+            reg = VkRegistry(args.registry, api)
+            if args.which:
+                known = vk_providers.VkProviders(reg, api)
+                names = [n[len("PFN_"):] if n.startswith("PFN_") else n for n in args.which]
+                unknown = [n for n in names if not known.known(n)]
+                if unknown:
+                    what = "is not a name" if len(unknown) == 1 else "are not names"
+                    raise GenError(f"{', '.join(unknown)} {what} of {reg.path}")
+                lines = [known.which(n) for n in names]
+            else:
+                lines = vk_providers.propose(reg, api, args.scan)
+            print("\n".join(lines))
+            return 0
         if args.which or args.scan:
             reg = Registry(args.registry, APIS["gl"])
             if args.which:
@@ -249,10 +284,19 @@ def main(argv=None):
             print("\n".join(lines))
             return 0
         core = output.Core(args.core, args.api.section)
-        reg = Registry(args.registry, args.api)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
-        sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
-        files = output.generate(reg, sel, core, args.checked)
+        if args.api.name == "vulkan":
+            import vk_selection
+            from vk_registry import VkRegistry
+
+            reg = VkRegistry(args.registry, args.api)
+            sel = vk_selection.compute(reg, args.api, args.gl_version, args.profile, extensions,
+                                       args.add)
+            files = output.generate(reg, sel, core, common=vk_selection.values(reg, sel))
+        else:
+            reg = Registry(args.registry, args.api)
+            sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
+            files = output.generate(reg, sel, core, args.checked)
         if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)

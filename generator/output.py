@@ -318,10 +318,12 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core, checked=False):
+def generate(reg, sel, core, checked=False, common=None):
     """Every file the templates make for the selection, by its path in the selection's folder;
-    with checked, those of a checked loader."""
-    common = values(reg, sel, checked)
+    with checked, those of a checked loader. common: the placeholders' values, where the API
+    computes its own (Vulkan's)."""
+    if common is None:
+        common = values(reg, sel, checked)
     files = {}
     used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):

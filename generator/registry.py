@@ -212,6 +212,51 @@ def text_before_name(proto):
     return text
 
 
+def parse_registry(path, api):
+    """(root element, bytes) of the file, once it is found to be a registry with one <types>,
+    <commands> and <extensions> each; api is the API's description in apis.APIS."""
+    try:
+        data = read_regular_file(path, MAX_REGISTRY_BYTES)
+    except GenError as e:
+        raise GenError(f"cannot read the registry {path}: {e}") from None
+    try:
+        root = ET.fromstring(data)
+    except ET.ParseError as e:
+        raise GenError(f"cannot read the registry {path}: {e}") from None
+    if root.tag != "registry":
+        raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
+    for part in ("types", "commands", "extensions"):
+        if len(root.findall(part)) != 1:
+            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
+                           f"(it has {len(root.findall(part))} <{part}>)")
+    return root, data
+
+
+def read_into(reg, path, api, accept=None):
+    """Reads the registry at path into reg, through reg._read(root, data), which raises
+    Malformed for what it finds wrong; accept(root) may turn it away first, with a GenError."""
+    root, data = parse_registry(path, api)
+    if accept is not None:
+        accept(root)
+    try:
+        reg._read(root, data)
+    except Malformed as e:
+        raise GenError(f"the registry {path} is malformed: {e}") from None
+    reg.sha256 = hashlib.sha256(data).hexdigest()
+
+
+def copyright_line(data):
+    """The registry's copyright line, for the generated files' notes; raises Malformed for one
+    that cannot be written in a comment."""
+    # gl.xml, glx.xml and wgl.xml say it in their <comment>, egl.xml in an XML comment.
+    m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
+    line = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
+    # It goes into comments of C and C++: one line that cannot end one or continue it.
+    if "*/" in line or "\\" in line or not line.isprintable():
+        raise Malformed("its copyright line cannot be written in a comment")
+    return line
+
+
 class Registry:
     def __init__(self, path, api):
         self.path = path
@@ -220,33 +265,10 @@ class Registry:
         self.strict = api.section is None
         self.names = GL_NAMES if self.strict else ANY_NAMES
         self.extension_name = re.compile(IDENTIFIER)
-        try:
-            data = read_regular_file(path, MAX_REGISTRY_BYTES)
-        except GenError as e:
-            raise GenError(f"cannot read the registry {path}: {e}") from None
-        try:
-            root = ET.fromstring(data)
-        except ET.ParseError as e:
-            raise GenError(f"cannot read the registry {path}: {e}") from None
-        if root.tag != "registry":
-            raise GenError(f"cannot read the registry {path}: it is not {api.registry_title}")
-        for part in ("types", "commands", "extensions"):
-            if len(root.findall(part)) != 1:
-                raise GenError(f"cannot read the registry {path}: it is not {api.registry_title} "
-                               f"(it has {len(root.findall(part))} <{part}>)")
-        try:
-            self._read(root, data)
-        except Malformed as e:
-            raise GenError(f"the registry {path} is malformed: {e}") from None
-        self.sha256 = hashlib.sha256(data).hexdigest()
+        read_into(self, path, api)
 
     def _read(self, root, data):
-        # gl.xml, glx.xml and wgl.xml say it in their <comment>, egl.xml in an XML comment.
-        m = re.search(r"Copyright [^\n]*", data.decode("utf-8", "replace"))
-        self.copyright = m.group(0).strip().rstrip(".") + "." if m else "The Khronos Group Inc."
-        # It goes into comments of C and C++: one line that cannot end one or continue it.
-        if "*/" in self.copyright or "\\" in self.copyright or not self.copyright.isprintable():
-            raise Malformed("its copyright line cannot be written in a comment")
+        self.copyright = copyright_line(data)
 
         self.types = []  # (name, api, text, the type it requires or None) in registry order
         self._type_names = {}

@@ -31,23 +31,45 @@ def source_files(paths):
             raise GenError(f"--scan: no file or folder {path}")
 
 
+def code_texts(paths):
+    """The text of each source, its comments and literals blanked out."""
+    for path in source_files(paths):
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                yield NOT_CODE.sub(" ", f.read())
+        except OSError as e:
+            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+
+
 def names_used(paths):
     """Every name a source spells, as the registry spells it: a command (also from its slot or
     its PFNGL...PROC type), an enum, a feature or an extension (also from its gl_has_ flag, as
     "gl_has_3_2" or "GL_KHR_debug")."""
     found = set()
-    for path in source_files(paths):
-        try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = NOT_CODE.sub(" ", f.read())
-        except OSError as e:
-            raise GenError(f"--scan: cannot read {path}: {e.strerror}") from None
+    for text in code_texts(paths):
         for slot, flag, command, macro, pointer in NAME.findall(text):
             if flag:
                 found.add(f"gl_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"GL_{flag}")
             else:
                 found.add(slot or command or macro or ("PFN" + pointer + "PROC"))
     return found
+
+
+def covering(reg, wanted, needed):
+    """The extensions wanted, and enough more that each name of needed (a mapping of names to
+    the extensions that provide them) has one."""
+    chosen = set(wanted)
+    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
+    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
+    while pending:  # the extension that covers most names; on a tie, the most widely agreed one
+        counts = {}
+        for n in pending:
+            for e in needed[n]:
+                counts[e] = counts.get(e, 0) + 1
+        best = min(counts, key=lambda e: (-counts[e], order[e]))
+        chosen.add(best)
+        pending = {n for n in pending if best not in needed[n]}
+    return chosen
 
 
 def propose(reg, providers, api, profile, paths):
@@ -88,20 +110,8 @@ def propose(reg, providers, api, profile, paths):
             absent.append(used)
         else:
             unknown.append(used)
-    chosen = set(wanted)
-    pending = {n for n, exts in needed.items() if not chosen.intersection(exts)}
-    order = {e: (VENDORS.get(e.split("_")[1], len(VENDORS)), i) for i, e in enumerate(reg.extensions)}
-    while pending:  # the extension that covers most names; on a tie, the most widely agreed one
-        counts = {}
-        for n in pending:
-            for e in needed[n]:
-                counts[e] = counts.get(e, 0) + 1
-        best = min(counts, key=lambda e: (-counts[e], order[e]))
-        chosen.add(best)
-        pending = {n for n in pending if best not in needed[n]}
-
     version = max(versions, key=version_key)
-    extensions = sorted(chosen)
+    extensions = sorted(covering(reg, wanted, needed))
     args = f"--api {api} --version {version}" + (f" --profile {profile}" if api == "gl" else "")
     cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if api == "gl" else "")
     if extensions:

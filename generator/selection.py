@@ -84,17 +84,7 @@ def compute(reg, api, version, profile, extensions, additions):
                 for item in rem:
                     removed[item.get("name")] = version_key(n)
 
-    for i, name in enumerate(extensions):
-        if name in extensions[:i]:
-            raise GenError(f"{name} is given twice")
-        ext = reg.extensions.get(name)
-        if ext is None:
-            hint = "" if name.startswith(api.extension_prefix) else \
-                f" ({title}'s begin with {api.extension_prefix})"
-            raise GenError(f"{name} is not an extension in {reg.path}{hint}")
-        if not offered(ext, api):
-            raise GenError(f"{name} is not an extension of {title} in {reg.path} "
-                           f"(it is for {ext.get('supported')})")
+    check_extensions(reg, api, extensions, offered)
 
     profile_text = f" {profile} profile" if api.profiles else ""
     summary = f"{title} {version}{profile_text}"
@@ -109,6 +99,22 @@ def compute(reg, api, version, profile, extensions, additions):
         g.commands = sorted(set(group_requires(reg, sel, g, "command")))
     add_commands(reg, sel, additions)
     return sel
+
+
+def check_extensions(reg, api, extensions, offered_for):
+    """Raises GenError for an extension given twice, unknown to the registry, or one that
+    offered_for(element, api) says is not the API's."""
+    for i, name in enumerate(extensions):
+        if name in extensions[:i]:
+            raise GenError(f"{name} is given twice")
+        ext = reg.extensions.get(name)
+        if ext is None:
+            hint = "" if name.startswith(api.extension_prefix) else \
+                f" ({api.title}'s begin with {api.extension_prefix})"
+            raise GenError(f"{name} is not an extension in {reg.path}{hint}")
+        if not offered_for(ext, api):
+            raise GenError(f"{name} is not an extension of {api.title} in {reg.path} "
+                           f"(it is for {ext.get('supported')})")
 
 
 def offered(ext, api):

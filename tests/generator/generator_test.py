@@ -187,7 +187,37 @@ class BadSelections(unittest.TestCase):
              "it is not an OpenGL registry"),
             ("registry without its parts", gl45 + ["--registry", self.broken],
              "it is not an OpenGL registry"),
-        ] + self.window_system_cases(core)
+        ] + self.window_system_cases(core) + self.vulkan_cases(core)
+
+    def vulkan_cases(self, core):
+        vk = ["--api", "vulkan", "--version", "1.3"] + core
+        return [
+            ("Vulkan version beyond the registry", ["--api", "vulkan", "--version", "1.9"] + core,
+             "Vulkan has no version 1.9 in"),
+            ("unknown Vulkan extension", vk + ["--extensions", "VK_KHR_surface,VK_KHR_no_such_thing"],
+             "VK_KHR_no_such_thing is not an extension in"),
+            ("Vulkan extension without its prefix", vk + ["--extensions", "KHR_swapchain"],
+             "KHR_swapchain is not an extension in"),
+            ("OpenGL extension for Vulkan", vk + ["--extensions", "GL_KHR_debug"],
+             "GL_KHR_debug is not an extension in"),
+            ("disabled Vulkan extension", vk + ["--extensions", "VK_KHR_mir_surface"],
+             "VK_KHR_mir_surface is not an extension of Vulkan in"),
+            ("Vulkan extension given twice", vk + ["--extensions", "VK_KHR_surface,VK_KHR_surface"],
+             "VK_KHR_surface is given twice"),
+            ("profile for Vulkan", vk + ["--profile", "core"], "--profile applies to --api gl"),
+            ("checked Vulkan", vk + ["--checked"], "--checked applies to --api gl and gles2"),
+            ("addition to a Vulkan group the selection lacks",
+             vk + ["--add", "VK_KHR_swapchain:vkCreateSwapchainKHR"],
+             "the selection has no group VK_KHR_swapchain"),
+            ("addition of a command not in vk.xml", vk + ["--add", "1.0:vkNoSuchThing"],
+             "vkNoSuchThing is not a command in"),
+            ("OpenGL registry for Vulkan", vk + ["--registry", REGISTRY],
+             "it is not a Vulkan registry"),
+            ("Vulkan registry without its parts", vk + ["--registry", self.broken],
+             "it is not a Vulkan registry"),
+            ("missing Vulkan registry", vk + ["--registry", os.path.join(self.work, "vk.xml")],
+             "cannot read the registry"),
+        ]
 
     def window_system_cases(self, core):
         glx = ["--api", "glx", "--version", "1.4"] + core
@@ -596,6 +626,50 @@ class ComputedSelections(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(done.stderr, "")
 
+    def test_vulkan_groups_take_what_their_conditions_allow(self):
+        """VK_KHR_swapchain's device-group commands come with Vulkan 1.1 or VK_KHR_device_group,
+        not with the extension alone."""
+        group_command = "typedef VkResult (VKAPI_PTR *PFN_vkGetDeviceGroupPresentCapabilitiesKHR)("
+        cases = [("1.0", "VK_KHR_surface,VK_KHR_swapchain", False),
+                 ("1.1", "VK_KHR_surface,VK_KHR_swapchain", True),
+                 ("1.0", "VK_KHR_surface,VK_KHR_device_group,VK_KHR_swapchain", True)]
+        for version, extensions, has in cases:
+            with self.subTest(f"{version} {extensions}"):
+                made = Generated.of("--api", "vulkan", "--version", version, "--extensions", extensions)
+                header = made.read("include/glload/vk_types.h")
+                self.assertIn("typedef VkResult (VKAPI_PTR *PFN_vkCreateSwapchainKHR)(", header)
+                self.assertEqual(group_command in header, has)
+                self.assertEqual("#define VK_API_VERSION_1_1 " in header, version == "1.1")
+
+    def test_vulkan_platforms_stand_behind_their_macros_and_the_system_header_cannot_come_first(self):
+        made = Generated.of("--api", "vulkan", "--version", "1.3", "--extensions",
+                            "VK_KHR_surface,VK_KHR_xlib_surface")
+        use = ("#include <glload/vk_types.h>\n"
+               "VkXlibSurfaceCreateInfoKHR info; PFN_vkCreateXlibSurfaceKHR create;\n"
+               "int has = VK_KHR_xlib_surface;\n")
+        cases = [
+            ("without the platform's macro", use, "VkXlibSurfaceCreateInfoKHR"),
+            ("with it, X's header included", "#define VK_USE_PLATFORM_XLIB_KHR\n" + use, None),
+            ("the core alone, without X", "#include <glload/vk_types.h>\nVkSurfaceKHR s;\n", None),
+            ("after the system's header", "#include <vulkan/vulkan.h>\n#include <glload/vk_types.h>\n",
+             "must come before vulkan/vulkan.h"),
+            ("before it, which then adds nothing",
+             "#include <glload/vk_types.h>\n#include <vulkan/vulkan.h>\nVkInstance i;\n", None),
+            ("before GLFW's header, which then declares its Vulkan functions",
+             "#include <glload/vk_types.h>\n#define GLFW_INCLUDE_VULKAN\n#include <GLFW/glfw3.h>\n"
+             "PFN_vkGetInstanceProcAddr get = (PFN_vkGetInstanceProcAddr)glfwGetInstanceProcAddress;\n"
+             "VkResult (*create)(VkInstance, GLFWwindow *, const VkAllocationCallbacks *,\n"
+             "                   VkSurfaceKHR *) = glfwCreateWindowSurface;\n", None),
+        ]
+        for what, source, error in cases:
+            with self.subTest(what):
+                done = made.compile(source)
+                if error is None:
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                else:
+                    self.assertNotEqual(done.returncode, 0)
+                    self.assertIn(error, done.stderr)
+
     def test_a_checked_loader_differs_in_its_calls_and_its_report_alone(self):
         args = ("--api", "gl", "--version", "4.6", "--extensions", "GL_ARB_gl_spirv,GL_KHR_debug")
         plain, checked = Generated.of(*args), Generated.of(*args, "--checked")
@@ -807,6 +881,7 @@ class Lookups(unittest.TestCase):
             (["--which", "GL_KHR_debug"], "GL_KHR_debug is not a command or an enum"),
             (["--which", "glClear", "--out", self.work], "--out has no use with --which"),
             (["--scan", tree], "--scan needs --api"),
+            (["--scan", tree, "--api", "egl"], "--scan needs --api gl, gles2 or vulkan"),
             (["--scan", tree, "--api", "gl", "--version", "3.3"], "--version has no use with --scan"),
             (["--scan", os.path.join(tree, "nothing.c"), "--api", "gl"], "--scan: no file or folder"),
             (["--scan", tree, "--api", "gles2", "--profile", "core"], "--profile applies to --api gl"),
@@ -816,6 +891,42 @@ class Lookups(unittest.TestCase):
                 done = run(*args, "--registry", REGISTRY)
                 self.assertEqual(done.returncode, 2, done.stderr)
                 self.assertEqual(done.stdout, "")
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(message, done.stderr)
+
+    def test_which_and_scan_know_vulkans_names(self):
+        names = {
+            "vkCmdDraw": "Vulkan 1.0 (device-level command)",
+            "vkCreateInstance": "Vulkan 1.0 (global-level command)",
+            "vkGetPhysicalDeviceProperties2KHR": "VK_KHR_get_physical_device_properties2 or "
+                                                 "Vulkan 1.1 (as vkGetPhysicalDeviceProperties2) "
+                                                 "(instance-level command)",
+            "VK_STRUCTURE_TYPE_SWAPCHAIN_CREATE_INFO_KHR": "VK_KHR_swapchain",
+            "VK_SUCCESS": "Vulkan 1.0",
+            "VK_KHR_swapchain": "a device extension, requires VK_KHR_surface",
+            "VK_KHR_maintenance1": "a device extension, promoted to Vulkan 1.1",
+        }
+        done = run("--which", *names)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [f"{n}: {said}" for n, said in names.items()])
+
+        tree = self.sources({"app.c": "/* vkCmdDrawMeshTasksEXT */ vkCmdBeginRendering(cb, &info);\n"
+                                      "PFN_vkCreateSwapchainKHR create; VkSurfaceKHR surface;\n"
+                                      "if (vk_has_EXT_debug_utils && vk_has_1_9) vkNoSuchCommand();\n"})
+        done = run("--scan", tree, "--api", "vulkan")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [
+            "--api vulkan --version 1.3 --extensions VK_EXT_debug_utils,VK_KHR_surface,VK_KHR_swapchain",
+            "# glload_add_loader(<target> API vulkan VERSION 1.3 EXTENSIONS VK_EXT_debug_utils "
+            "VK_KHR_surface VK_KHR_swapchain)",
+            "# in no version or extension of Vulkan (see --which): vk_has_1_9",
+            "# not names of the registry: vkNoSuchCommand"])
+        cases = [(["--which", "vkCmdDraw", "vkNoSuchThing"], "vkNoSuchThing is not a name of"),
+                 (["--which", "vkCmdDraw", "glClear"], "OpenGL's names or Vulkan's, not both")]
+        for args, message in cases:
+            with self.subTest(" ".join(args)):
+                done = run(*args)
+                self.assertEqual(done.returncode, 2, done.stderr)
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
                 self.assertIn(message, done.stderr)
 

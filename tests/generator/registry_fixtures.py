@@ -21,6 +21,16 @@ sys.path.insert(0, os.path.join(ROOT, "generator"))
 import output  # noqa: E402 (the manifest's reader, for what a selection's folder compiles)
 
 
+def keep_only(root, features, extensions):
+    """Removes the features and extensions not listed from the registry's tree."""
+    for f in root.findall("feature"):
+        if f not in features:
+            root.remove(f)
+    for e in list(root.find("extensions")):
+        if e not in extensions:
+            root.find("extensions").remove(e)
+
+
 def small_registry(source):
     """gl.xml cut to features gl 1.0 to 2.1 and the extensions above, with what they need."""
     root = ET.parse(source).getroot()
@@ -34,13 +44,7 @@ def small_registry(source):
             for item in block:
                 if item.tag in wanted:
                     wanted[item.tag].add(item.get("name"))
-    for f in root.findall("feature"):
-        if f not in keep_features:
-            root.remove(f)
-    extensions = root.find("extensions")
-    for e in list(extensions):
-        if e not in keep_extensions:
-            extensions.remove(e)
+    keep_only(root, keep_features, keep_extensions)
     commands = root.find("commands")
     for c in list(commands):
         if c.find("proto/name").text not in wanted["command"]:
@@ -52,9 +56,87 @@ def small_registry(source):
     return ET.tostring(root, encoding="utf-8", xml_declaration=True)
 
 
+# Vulkan: version 1.0 and extensions with a platform's types (Xlib's), enum values added at
+# offsets, other names of values 1.1 promoted, function pointers, 64-bit values and conditional
+# blocks (VK_KHR_swapchain's for device groups).
+VK_EXTENSIONS = ["VK_KHR_surface", "VK_KHR_swapchain", "VK_KHR_xlib_surface", "VK_EXT_debug_utils",
+                 "VK_KHR_maintenance2", "VK_KHR_get_physical_device_properties2",
+                 "VK_KHR_synchronization2"]
+VK_SELECTION = ["--api", "vulkan", "--version", "1.0", "--extensions", ",".join(VK_EXTENSIONS)]
+VK_UNUSED_EXTENSIONS = ["VK_KHR_display", "VK_KHR_device_group"]
+
+
+def small_vulkan_registry(source):
+    """vk.xml cut to its features, the extensions above, and what their commands and types name.
+    The later versions stay for the values the extensions' other names stand for."""
+    root = ET.parse(source).getroot()
+    keep_features = root.findall("feature")
+    names = set(VK_EXTENSIONS + VK_UNUSED_EXTENSIONS)
+    keep_extensions = [e for e in root.find("extensions") if e.get("name") in names]
+    keep_only(root, keep_features, keep_extensions)
+    wanted = {"command": set(), "type": set(), "enum": set()}
+    for owner in keep_features + keep_extensions:
+        for block in owner:
+            for item in block:
+                if item.tag in wanted:
+                    wanted[item.tag].add(item.get("name"))
+                    wanted["type"].add(item.get("extends"))
+    commands = root.find("commands")
+    for c in commands:
+        if (c.get("name") or c.findtext("proto/name")) in wanted["command"]:
+            wanted["command"].add(c.get("alias"))
+            wanted["type"].update(t.text for t in c.iter("type"))
+    types = {t.get("name") or t.findtext("name"): t for t in root.find("types") if t.tag == "type"}
+    pending = list(wanted["type"])
+    while pending:  # what the types name, by their texts and attributes
+        t = types.get(pending.pop())
+        if t is None:
+            continue
+        for name in [e.text for e in t.iter("type")] + [e.text for e in t.iter("enum")] + [
+                t.get(a) for a in ("requires", "alias", "bitvalues")]:
+            if name and name not in wanted["type"]:
+                wanted["type"].add(name)
+                pending.append(name)
+    for c in list(commands):
+        if (c.get("name") or c.findtext("proto/name")) not in wanted["command"]:
+            commands.remove(c)
+    for t in list(root.find("types")):
+        if t.tag == "type" and (t.get("name") or t.findtext("name")) not in wanted["type"] | {
+                "VK_HEADER_VERSION"}:
+            root.find("types").remove(t)
+    for block in root.findall("enums"):
+        if block.get("name") != "API Constants" and block.get("name") not in wanted["type"]:
+            root.remove(block)
+    return ET.tostring(root, encoding="utf-8", xml_declaration=True)
+
+
+def vulkan_compile_errors(folder, cxx, cc):
+    """None when the declarations in folder compile as C and as C++, with and without X's
+    platform; else the compiler's complaint."""
+    include = os.path.join(folder, "include")
+    with tempfile.TemporaryDirectory() as work:
+        consumer = os.path.join(work, "consumer.c")
+        with open(consumer, "w") as f:
+            f.write("#include <glload/vk_types.h>\n"
+                    "int main(void) { return VK_HEADER_VERSION > 0 ? 0 : 1; }\n")
+        for platform in ([], ["-DVK_USE_PLATFORM_XLIB_KHR"]):
+            for step in ([cc, "-std=c99"], [cxx, "-std=c++17", "-x", "c++"]):
+                done = subprocess.run(step + ["-fsyntax-only", *platform, "-I", include, consumer],
+                                      cwd=work, capture_output=True, text=True, timeout=300)
+                if done.returncode != 0:
+                    return first_error(done)
+    return None
+
+
 def run_generator(generator, args, timeout=60):
     return subprocess.run([sys.executable, generator, *args], capture_output=True, text=True,
                           timeout=timeout)
+
+
+def first_error(done):
+    """The compiler's first error line, or its first line."""
+    errors = [line for line in done.stderr.splitlines() if "error" in line]
+    return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
 
 
 def compile_errors(folder, cxx, cc):
@@ -76,8 +158,7 @@ def compile_errors(folder, cxx, cc):
         for step in steps:
             done = subprocess.run(step, cwd=work, capture_output=True, text=True, timeout=300)
             if done.returncode != 0:
-                errors = [line for line in done.stderr.splitlines() if "error" in line]
-                return (errors or done.stderr.strip().splitlines() or ["failed"])[0]
+                return first_error(done)
     return None
 
 

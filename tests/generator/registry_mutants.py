@@ -3,11 +3,12 @@
 damaged in one to three random places each (a character of a name, a type, a value or an
 attribute changed, added or removed; an element removed, doubled, moved or renamed; the texts of
 two elements swapped; now and then the file's bytes themselves), then handed to the generator
-with one selection, every other one as a checked loader. Every run must end within its time and either be turned away (status 2 and
+with one selection, every other one as a checked loader (OpenGL's; --api vulkan cuts vk.xml and
+checks Vulkan's declarations instead). Every run must end within its time and either be turned away (status 2 and
 one line on standard error) or succeed with output that compiles, as C++ and its headers as C;
 a traceback, any other status or a hang fails.
 
-    registry_mutants.py --generator GEN --registry gl.xml --cxx CXX --cc CC
+    registry_mutants.py --generator GEN --registry gl.xml|vk.xml [--api gl|vulkan] --cxx CXX --cc CC
                         [--mutants N | --seconds S] [--seed K] [--jobs J] [--keep DIR]
 
 Prints the counts of each outcome; exits 1 if any mutant failed, and keeps those mutants'
@@ -35,6 +36,11 @@ TAGS = ["name", "ptype", "param", "proto", "command", "enum", "enums", "type", "
         "remove", "feature", "extension", "commands", "apientry", "x"]
 VALUES = ["", "gl", "gles2", "core", "compatibility", "1.0", "9.9", "0x1", "-1", "u", "ull",
           "gl|gles2", "GLenum", "GL_KHR_debug", "glClear", "struct _cl_context"]
+# vk.xml's own elements and values besides.
+VK_TAGS = TAGS + ["member", "platform", "platforms", "comment", "alias"]
+VK_VALUES = VALUES + ["vulkan", "disabled", "instance", "device", "xlib", "VkFlags", "VkFlags64",
+                      "VK_KHR_surface", "VK_VERSION_1_1", "VkStructureType", "1000", "64", "struct",
+                      "handle", "enum", "bitmask", "funcpointer", "(~0U)", "\"VK_X\""]
 TIMEOUT = 60
 
 
@@ -52,7 +58,7 @@ def change_text(rng, text):
     return text[:end] + text[at:end] + text[end:]  # a piece doubled
 
 
-def mutate(rng, root):
+def mutate(rng, root, tags=TAGS, values=VALUES):
     """One random change to the tree; returns what it did."""
     parents = {child: parent for parent in root.iter() for child in parent}
     elements = [e for e in root.iter() if e is not root]
@@ -83,7 +89,7 @@ def mutate(rng, root):
         return f"moved a <{elem.tag}>"
     if op == 6:
         old = elem.tag
-        elem.tag = rng.choice(TAGS)
+        elem.tag = rng.choice(tags)
         return f"renamed a <{old}> to <{elem.tag}>"
     if op == 7:
         same = [e for e in elements if e.tag == elem.tag and e is not elem]
@@ -95,15 +101,16 @@ def mutate(rng, root):
     if rng.random() < 0.3:
         elem.attrib.pop(key, None)
         return f"removed the {key} of a <{elem.tag}>"
-    elem.set(key, rng.choice(VALUES))
+    elem.set(key, rng.choice(values))
     return f"set the {key} of a <{elem.tag}>"
 
 
-def mutant(seed, index, small):
+def mutant(seed, index, small, vulkan=False):
     """The bytes of mutant index of the seed, and what was done to it."""
     rng = random.Random(f"{seed}:{index}")
     root = ET.fromstring(small)
-    done = [mutate(rng, root) for _ in range(rng.randint(1, 3))]
+    words = (VK_TAGS, VK_VALUES) if vulkan else (TAGS, VALUES)
+    done = [mutate(rng, root, *words) for _ in range(rng.randint(1, 3))]
     data = ET.tostring(root, encoding="utf-8")
     if rng.random() < 0.1:  # now and then the file itself, which may stop being XML
         at = rng.randrange(len(data))
@@ -116,26 +123,27 @@ def output_digest(folder):
     """The output's hash, but for the line that records the registry's own."""
     digest = hashlib.sha256()
     for relative, data in sorted(registry_fixtures.tree(folder).items()):
-        data = re.sub(rb"Registry: gl.xml with SHA-256 [0-9a-f]+", b"", data or b"")
+        data = re.sub(rb"Registry: \w+\.xml with SHA-256 [0-9a-f]+", b"", data or b"")
         digest.update(relative.encode() + b"\0" + data + b"\0")
     return digest.hexdigest()
 
 
 def run_mutant(args, seed, index, small, baseline, work):
     """(outcome, detail): rejected, unchanged, compiled, or a failure."""
-    data, done = mutant(seed, index, small)
+    vulkan = args.api == "vulkan"
+    data, done = mutant(seed, index, small, vulkan)
     folder = os.path.join(work, f"mutant-{index}")
     os.makedirs(folder)
-    registry = os.path.join(folder, "gl.xml")
+    registry = os.path.join(folder, "vk.xml" if vulkan else "gl.xml")
     with open(registry, "wb") as f:
         f.write(data)
     out = os.path.join(folder, "out")
     # Every other mutant makes a checked loader, whose report the registry also writes.
-    checked = ["--checked"] if index % 2 else []
+    checked = ["--checked"] if index % 2 and not vulkan else []
     try:
         try:
             result = registry_fixtures.run_generator(
-                args.generator, registry_fixtures.SELECTION + checked + [
+                args.generator, selection_of(args) + checked + [
                     "--registry", registry, "--core", registry_fixtures.CORE, "--out", out],
                 timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -149,7 +157,7 @@ def run_mutant(args, seed, index, small, baseline, work):
             return "rejected", done, None
         if output_digest(out) == baseline[bool(checked)]:
             return "unchanged", done, None
-        errors = registry_fixtures.compile_errors(out, args.cxx, args.cc)
+        errors = compile_errors_of(args)(out, args.cxx, args.cc)
         if errors:
             return "does not compile", done + [errors], data
         return "compiled", done, None
@@ -157,10 +165,21 @@ def run_mutant(args, seed, index, small, baseline, work):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def selection_of(args):
+    return registry_fixtures.VK_SELECTION if args.api == "vulkan" else registry_fixtures.SELECTION
+
+
+def compile_errors_of(args):
+    if args.api == "vulkan":
+        return registry_fixtures.vulkan_compile_errors
+    return registry_fixtures.compile_errors
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--generator", required=True)
     ap.add_argument("--registry", required=True)
+    ap.add_argument("--api", choices=["gl", "vulkan"], default="gl")
     ap.add_argument("--cxx", default="c++")
     ap.add_argument("--cc", default="cc")
     ap.add_argument("--mutants", type=int)
@@ -172,21 +191,23 @@ def main():
     if (args.mutants is None) == (args.seconds is None):
         ap.error("give --mutants or --seconds")
 
-    small = registry_fixtures.small_registry(args.registry)
+    vulkan = args.api == "vulkan"
+    small = (registry_fixtures.small_vulkan_registry if vulkan else
+             registry_fixtures.small_registry)(args.registry)
     work = tempfile.mkdtemp(prefix="registry_mutants.")
     try:
-        good = os.path.join(work, "gl.xml")
+        good = os.path.join(work, "vk.xml" if vulkan else "gl.xml")
         with open(good, "wb") as f:
             f.write(small)
         baseline = {}  # of a plain loader and of a checked one
-        for checked in (False, True):
+        for checked in (False,) if vulkan else (False, True):
             out = os.path.join(work, f"baseline-{checked}")
             result = registry_fixtures.run_generator(
-                args.generator, registry_fixtures.SELECTION + ["--checked"] * checked + [
+                args.generator, selection_of(args) + ["--checked"] * checked + [
                     "--registry", good, "--core", registry_fixtures.CORE, "--out", out])
             if result.returncode != 0:
                 sys.exit(f"registry_mutants: the unchanged registry fails: {result.stderr.strip()}")
-            errors = registry_fixtures.compile_errors(out, args.cxx, args.cc)
+            errors = compile_errors_of(args)(out, args.cxx, args.cc)
             if errors:
                 sys.exit(f"registry_mutants: the unchanged registry's output does not compile: "
                          f"{errors}")
