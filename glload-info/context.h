@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "window_system.h"
+#include "window_system_report.h"
 
 namespace glload_info {
 

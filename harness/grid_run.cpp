@@ -39,7 +39,10 @@ namespace {
 
 std::map<std::string, Window> wait_for_loop(XClient &x, bool window_manager, const Process *gridlet,
                                             StartupCost *cost) {
-    std::map<std::string, Window> windows = x.wait_for_windows(grid_titles);
+    // The program gives the window manager a bounded time to show each window, so one that
+    // would sleep on a request it has already read is kept awake meanwhile.
+    std::map<std::string, Window> windows =
+        x.wait_for_windows(grid_titles, default_timeout, window_manager);
     // The answer comes from inside the event wait, so every window has been drawn once.
     x.ping(windows.at("Red"));
     if (gridlet) {

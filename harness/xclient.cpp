@@ -229,6 +229,14 @@ bool XClient::try_wm_sync(std::chrono::milliseconds timeout) {
     return answered;
 }
 
+void XClient::wake_window_manager() {
+    check_connection();
+    const long wakes = ++wakes_;
+    XChangeProperty(display_, root_, atom("GRIDLET_HARNESS_WAKE"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&wakes), 1);
+    XFlush(display_);
+}
+
 void XClient::wm_sync(std::chrono::milliseconds timeout) {
     if (!redirected())
         throw std::runtime_error("wm_sync: no window manager runs on " + name_);

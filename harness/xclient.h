@@ -78,10 +78,17 @@ class XClient {
     // list lacks it, a viewable window of the tree with that title.
     std::optional<Window> find_window(const std::string &title);
     // Waits until every title belongs to a viewable client window; throws, naming what is on
-    // screen, when that does not happen in time.
+    // screen, when that does not happen in time. With wake, the window manager is woken at each
+    // look (see wake_window_manager).
     std::map<std::string, Window>
     wait_for_windows(const std::vector<std::string> &titles,
-                     std::chrono::milliseconds timeout = default_timeout);
+                     std::chrono::milliseconds timeout = default_timeout, bool wake = false);
+    // Sends the window manager an event that changes nothing it manages: a property of the
+    // root's that only the harness uses. Some window managers (9wm) sleep in select() with
+    // events already read but not handled, or with their own requests unsent, and go on only
+    // when the next event reaches them; on a virtual screen that nobody touches, none may come
+    // for as long as a client waits for its window.
+    void wake_window_manager();
     // The viewable children of the root, other than this connection's own.
     std::vector<Window> viewable_top_levels();
     // Children of the root that were mapped since this client connected, in order.
@@ -174,6 +181,7 @@ class XClient {
     Window root_ = 0;
     // Unmapped, so never managed; the window manager carries out requests to resize it.
     Window sync_window_ = 0;
+    long wakes_ = 0;
     int sync_width_ = 1;      // the width last asked for
     int sync_width_seen_ = 1; // the width it was last given
 

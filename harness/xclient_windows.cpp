@@ -83,10 +83,13 @@ std::optional<Window> XClient::find_window(const std::string &wanted) {
 }
 
 std::map<std::string, Window> XClient::wait_for_windows(const std::vector<std::string> &titles,
-                                                        std::chrono::milliseconds timeout) {
+                                                        std::chrono::milliseconds timeout,
+                                                        bool wake) {
     std::map<std::string, Window> found;
     poll_until(
         [&] {
+            if (wake)
+                wake_window_manager();
             pump();
             if (lost_)
                 return true;

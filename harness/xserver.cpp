@@ -1,11 +1,12 @@
 #include "xserver.h"
 
+#include "wait.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,28 +17,27 @@ namespace gridlet::test {
 namespace {
 
 // Reads the display number that Xvfb writes to its -displayfd once it accepts connections.
-// Returns "" when the pipe closes or the deadline passes first.
+// Returns "" when the pipe closes, the server exits or the deadline passes first.
 std::string read_display_number(int fd, Process &server) {
-    const auto deadline = std::chrono::steady_clock::now() + default_timeout;
     std::string text;
-    while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || server.exited())
-            return "";
+    bool failed = false;
+    const bool ended = poll_until([&] {
         pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 100)));
+        const int ready = poll(&p, 1, 0);
         if (ready < 0 && errno != EINTR)
-            return "";
-        if (ready <= 0)
-            continue;
-        char buffer[32];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            return "";
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
-    }
+            return failed = true;
+        if (ready > 0) {
+            char buffer[32];
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got == 0)
+                return failed = true;
+            if (got > 0)
+                text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text.find('\n') != std::string::npos || (failed = server.exited());
+    });
+    if (!ended || failed)
+        return "";
     text.erase(text.find('\n'));
     return text.find_first_not_of("0123456789") == std::string::npos ? text : "";
 }

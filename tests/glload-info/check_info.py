@@ -8,7 +8,7 @@
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
 glxinfo (the driver, through its own GLX context), and the groups the loader is made of (its
-command table, gl_introspect.cpp).
+command table, gl_introspect.cpp), which also name the version and extension flags to expect.
 "cli" checks the command line and the failures glload-info must report. "cases" lists the
 kinds of context, one a line, for the build to make a test of each.
 """
@@ -21,8 +21,6 @@ import shutil
 import subprocess
 import sys
 
-FEATURES = ["1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.1", "3.0", "3.1", "3.2", "3.3"]
-EXTENSIONS = ["GL_ARB_multisample", "GL_ARB_robustness", "GL_KHR_debug"]
 ES_PREFIXES = ["OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "]
 
 # args: glload-info's and the probe's; env: added for every program; context: the report's
@@ -155,6 +153,11 @@ def check_context(case_name, info, probe_exe, groups_file):
     case = CASES[case_name]
     env = case["env"]
     groups = read_groups(groups_file)
+    # The loader's flags are its groups': a version's ("3.3") or an extension's, in load order.
+    features = [name for name, _ in groups if re.fullmatch(r"\d+\.\d+", name)]
+    selected_extensions = [name for name, _ in groups if name not in features]
+    require(features and selected_extensions,
+            f"no version or no extension groups in {groups_file}: {[n for n, _ in groups]}")
     all_names = sorted({name for _, names in groups for name in names})
 
     result = run([probe_exe] + case["args"], env, "\n".join(all_names) + "\n")
@@ -196,7 +199,7 @@ def check_context(case_name, info, probe_exe, groups_file):
           f"gl_load returned {report['load_result']}, not {packed}")
 
     # Flags: the versions the context reaches and the extensions it lists.
-    want_features = {f: version >= tuple(int(n) for n in f.split(".")) for f in FEATURES}
+    want_features = {f: version >= tuple(int(n) for n in f.split(".")) for f in features}
     check(report["features"] == want_features,
           f"features {report['features']}, want {want_features}")
     extensions = report["extensions"]
@@ -204,13 +207,13 @@ def check_context(case_name, info, probe_exe, groups_file):
     check(extensions["strategy"] == want_strategy,
           f"strategy {extensions['strategy']}, want {want_strategy}")
     check(extensions["detected"] is True, "extension detection did not succeed")
-    want_flags = {e: e in probe["extensions"] for e in EXTENSIONS}
+    want_flags = {e: e in probe["extensions"] for e in selected_extensions}
     check(extensions["flags"] == want_flags,
           f"extension flags {extensions['flags']}, want {want_flags}")
 
     # Groups: a slot is filled when a loaded group holds its name and the context resolves it.
-    loaded = {name for name, _ in groups if name in FEATURES and want_features[name]}
-    loaded |= {name for name, _ in groups if name in EXTENSIONS and want_flags[name]}
+    loaded = {name for name, _ in groups if name in features and want_features[name]}
+    loaded |= {name for name, _ in groups if name in selected_extensions and want_flags[name]}
     stored = {n for name, names in groups if name in loaded for n in names if probe["resolved"][n]}
     check([g["name"] for g in report["groups"]] == [name for name, _ in groups],
           f"groups {[g['name'] for g in report['groups']]}")
@@ -224,11 +227,11 @@ def check_context(case_name, info, probe_exe, groups_file):
     result = run([info] + case["args"], env)
     check(result.returncode == 0, f"glload-info exited {result.returncode}: {result.stderr}")
     lines = result.stdout.splitlines()
-    flags = " ".join(f"{f}={int(want_features[f])}" for f in FEATURES)
+    flags = " ".join(f"{f}={int(want_features[f])}" for f in features)
     for line in [f"context: {case['context']}", f"version text: {text}",
                  f"packed version: {packed}", f"load result: {packed}", f"feature flags: {flags}",
                  f"extensions: {want_strategy} strategy, detection succeeded"] + \
-            [f"  {e}={int(want_flags[e])}" for e in EXTENSIONS] + \
+            [f"  {e}={int(want_flags[e])}" for e in selected_extensions] + \
             [f"  {g['name']} {g['filled']}/{g['size']}" +
              ("" if g["flag"] else " not loaded") +
              (" null: " + " ".join(g["null"]) if g["flag"] and g["null"] else "")
