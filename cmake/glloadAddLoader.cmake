@@ -128,6 +128,20 @@ function(_glload_core_files core prefix)
     endforeach()
 endfunction()
 
+# The loader is C++ inside and C outside: a C program links it without the C++ runtime, also
+# when the library is built with sanitizers. It throws nothing, so it needs no unwinding (which
+# ThreadSanitizer's instrumentation would otherwise take the C++ personality routine for), and
+# clang's check of calls through function pointers, part of -fsanitize=undefined, needs the C++
+# type information of its runtime; the loader's calls go through pointers of a query's making.
+function(glload_without_cxx_runtime target)
+    if(MSVC) # cl and clang-cl: their runtime is every program's, C's too
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE
+        $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions>
+        $<$<COMPILE_LANG_AND_ID:CXX,Clang,AppleClang>:-fno-sanitize=function>)
+endfunction()
+
 function(glload_add_loader target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "CHECKED" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
     get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
@@ -256,6 +270,7 @@ function(glload_add_loader target)
     # The core's internal headers, for the core's sources and the generated ones alike.
     target_include_directories(${target} PRIVATE ${core})
     target_compile_features(${target} PRIVATE cxx_std_17)
+    glload_without_cxx_runtime(${target})
     if(section)
         target_link_libraries(${target} PUBLIC ${arg_GL})
     endif()

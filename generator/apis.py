@@ -75,6 +75,6 @@ def _apis():
 APIS = _apis()
 # Every profile some API has, for the command line.
 PROFILE_NAMES = sorted({p for api in APIS.values() for p in api.profiles})
-# The APIs of gl.xml, by name, with the profiles a selection of each can have; None for OpenGL
-# ES, which has none.
-GL_XML_PROFILES = {n: tuple(a.lowest) for n, a in APIS.items() if a.registry_name == "gl.xml"}
+# The APIs by name, with the profiles a selection of each can have; None for an API without
+# profiles. A registry's lookups cover the APIs it has features of.
+PROFILES = {n: tuple(a.lowest) for n, a in APIS.items()}

@@ -5,8 +5,9 @@ EGL), or Vulkan's declarations, from the Khronos registry.
     gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
-    gen_glload.py --which NAME... [--registry gl.xml|vk.xml]
-    gen_glload.py --scan PATH... --api gl|gles2|vulkan [--profile core|compatibility] [--registry FILE]
+    gen_glload.py --which NAME... [--registry FILE]
+    gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl|vulkan [--profile core|compatibility]
+                  [--registry FILE]
 
 DIR of --core is the loader's core: its manifest files.txt, the core's sources and the templates
 of the generated files. Without --core it is the one that comes with the generator: glload/core
@@ -40,34 +41,51 @@ another extension counts where the selection has it. Each
 number a line; # starts a comment line.
 
 With --checked (OpenGL and OpenGL ES), a call through a command's name in a program that
-includes <glload/gl.h> checks the slot first: a null one ends the program with one line on
-standard error that says what the command comes with and what the context is.
+includes <glload/gl.h> checks the slot first: a null one, one of the junk answers 1, 2, 3 or -1,
+or one left by an earlier load for a group the last load did not run ends the program with one
+line on standard error that says what the command comes with and what the context is.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
 a registry that is not a well-formed one (registry.py says what that takes) or an unreadable core
 is reported in one line on standard error with exit status 2; control characters in it are
-shown escaped. Output is all or nothing: after a failure, --out is as it was. The files written
+shown escaped; so is a standard output that is closed, full or a broken pipe. Output is all or
+nothing: after a failure, --out is as it was; one generator at a time writes an --out (a lock on
+the folder), and SIGTERM, SIGINT and SIGHUP put back what was there and end the run with one
+line. --out '' is refused. The files written
 depend only on the selection, the core and the registry's content, which they record by its
 SHA-256. A command name longer than 255 bytes, and more than 65535 commands, queries or
 extensions, are beyond what glload's tables hold.
 
---which prints, for each command or enum of gl.xml, one line saying which versions of OpenGL and
-OpenGL ES and which extensions bring it; given Vulkan's names alone (vkX, VkX, VK_X), the same
-from vk.xml for commands (with the level each is loaded at), types, enum values and extensions.
---scan reads the C and C++ sources named (files, or folders searched for them), finds the
-OpenGL names (or, with --api vulkan, Vulkan's) they use and prints the arguments of the
-smallest selection of the API that provides them all, then, as comment lines, the same for
-glload_add_loader and the names that no version or extension of the API provides. An unknown
-name or an unreadable path is one line on standard error and exit status 2.
+--which prints, for each command or enum, one line saying which versions and extensions bring
+it, read from its API's registry (glX and GLX_ names: glx.xml; wgl, WGL_: wgl.xml; egl, EGL_:
+egl.xml; others gl.xml, for OpenGL and OpenGL ES), or from --registry for every name; given
+Vulkan's names alone (vkX, VkX, VK_X), the same from vk.xml for commands (with the level each is
+loaded at), types, enum values and extensions. --scan reads the C and C++ sources named (files,
+or folders searched for them) as a compiler does, skipping what #if 0 holds, finds the API's
+names they use and prints the arguments of the selection that provides them all with the lowest
+version, each name coming with that version or an extension the sources name; then, as comment
+lines, the same for glload_add_loader and the names that no version or extension of the API
+provides. A core scan of sources that need the compatibility profile proposes it, saying so on
+standard error. A name --which does not know, a path that is not a regular file or folder, one
+that cannot be read and a source larger than 16 MiB are one line on standard error and exit
+status 2.
 """
 
-import argparse
-import gc
-import os
-import re
-import sys
-import unicodedata
+import signal
+
+# Until the generator catches them itself, the signals that end a run do so without a word: no
+# traceback from an import cut short.
+for _name in ("SIGTERM", "SIGINT", "SIGHUP"):
+    if hasattr(signal, _name):
+        signal.signal(getattr(signal, _name), signal.SIG_DFL)
+
+import argparse  # noqa: E402 (after the lines above)
+import gc  # noqa: E402
+import os  # noqa: E402
+import re  # noqa: E402
+import sys  # noqa: E402
+import unicodedata  # noqa: E402
 
 # Run from an installed package, the generator must not write bytecode beside itself.
 sys.dont_write_bytecode = True
@@ -77,6 +95,7 @@ gc.disable()
 
 import output  # noqa: E402 (after the line above)
 import selection  # noqa: E402
+import writing  # noqa: E402
 from apis import APIS, PROFILE_NAMES  # noqa: E402
 from registry import GenError, Registry, read_regular_file  # noqa: E402
 
@@ -95,6 +114,10 @@ class Parser(argparse.ArgumentParser):
     def error(self, message):  # one line and status 2, like every other failure
         raise GenError(message)
 
+    def _print_message(self, message, file=None):  # --help: standard output may fail too
+        if message:
+            writing.to_stdout(message)
+
 
 def expand_argument_files(argv, open_files=()):
     """The arguments with each @FILE replaced by the words of the file's lines, but for comment
@@ -105,8 +128,11 @@ def expand_argument_files(argv, open_files=()):
             expanded.append(arg)
             continue
         path = arg[1:]
-        if os.path.realpath(path) in open_files or len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+        if os.path.realpath(path) in open_files:
             raise GenError(f"the argument file {path} names itself")
+        if len(open_files) >= MAX_ARGUMENT_FILE_DEPTH:
+            raise GenError(f"the argument file {path} is nested more than "
+                           f"{MAX_ARGUMENT_FILE_DEPTH} argument files deep")
         try:
             text = read_regular_file(path, MAX_ARGUMENT_FILE_BYTES).decode("utf-8")
         except GenError as e:
@@ -121,7 +147,7 @@ def expand_argument_files(argv, open_files=()):
 
 def one_line(text):
     """text with every character that would end or break a line of a terminal shown escaped."""
-    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Zl", "Zp")
+    return "".join(ch if unicodedata.category(ch) not in ("Cc", "Cf", "Zl", "Zp")
                    else ascii(ch)[1:-1] for ch in text)
 
 
@@ -193,6 +219,9 @@ def parse_args(argv):
     if missing:
         listed = ", ".join(missing[:-1]) + " and " + missing[-1] if len(missing) > 1 else missing[0]
         raise GenError(f"{listed} {'are' if len(missing) > 1 else 'is'} needed")
+    for option in ("core", "out"):
+        if getattr(args, option) == "":
+            raise GenError(f"--{option} must name a folder, not ''")
     if not re.fullmatch(r"\d+\.\d+", args.gl_version):
         raise GenError(f"--version must be M.m, not {args.gl_version!r}")
     args.api = APIS[args.api]
@@ -208,7 +237,7 @@ def parse_args(argv):
 
 
 def lookup_args(args):
-    """--which and --scan: they read gl.xml and write nothing."""
+    """--which and --scan: they read a registry and write nothing."""
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
@@ -218,70 +247,40 @@ def lookup_args(args):
              if getattr(args, k) != v and k not in allowed]
     if extra:
         raise GenError(f"{extra[0]} has no use with {mode}")
-    from providers import PROFILES
-
-    if args.scan and args.api not in PROFILES and args.api != "vulkan":
-        raise GenError("--scan needs --api gl, gles2 or vulkan")
-    # Vulkan's names are looked up in vk.xml, every other in gl.xml.
-    args.vulkan = args.api == "vulkan" if args.scan else all(map(vulkan_name, args.which))
-    if args.which and not args.vulkan and any(map(vulkan_name, args.which)):
-        raise GenError("--which takes OpenGL's names or Vulkan's, not both at once")
-    if args.registry is None:
-        args.registry = APIS["vulkan" if args.vulkan else "gl"].default_registry
     return args
 
 
-def vulkan_name(name):
-    return bool(re.match(r"(vk|Vk|PFN_vk)[A-Z]|VK_", name))
-
-
-def which(reg, names):
-    """One line for each name; an unknown one fails the whole run."""
-    from providers import Providers
-
-    known = Providers(reg)
-    unknown = [n for n in names if not known.known(n)]
-    if unknown:
-        what = "is not a command or an enum" if len(unknown) == 1 else "are not commands or enums"
-        raise GenError(f"{', '.join(unknown)} {what} in {reg.path}")
-    return [known.which(n) for n in names]
-
-
 def main(argv=None):
+    writing.catch_signals()
+    try:
+        return run(sys.argv[1:] if argv is None else argv)
+    except writing.Interrupted as e:
+        done = "after writing every file" if e.written else "nothing was written"
+        writing.to_stderr(f"gen_glload.py: stopped by {e.name}; {done}")
+        return writing.end_by(e)
+
+
+def run(argv):
     args = None
     try:
-        args = parse_args(sys.argv[1:] if argv is None else argv)
+        args = parse_args(argv)
         if args.check and not os.path.exists(args.registry):
-            print(f"registry {args.registry} not found", file=sys.stderr)
+            writing.to_stderr(one_line(f"gen_glload.py: registry {args.registry} not found"))
             return SKIP
-        if (args.which or args.scan) and args.vulkan:
-            import vk_providers
-            from vk_registry import VkRegistry
-
-            api = APIS["vulkan"]
-            reg = VkRegistry(args.registry, api)
-            if args.which:
-                known = vk_providers.VkProviders(reg, api)
-                names = [n[len("PFN_"):] if n.startswith("PFN_") else n for n in args.which]
-                unknown = [n for n in names if not known.known(n)]
-                if unknown:
-                    what = "is not a name" if len(unknown) == 1 else "are not names"
-                    raise GenError(f"{', '.join(unknown)} {what} of {reg.path}")
-                lines = [known.which(n) for n in names]
-            else:
-                lines = vk_providers.propose(reg, api, args.scan)
-            print("\n".join(lines))
-            return 0
         if args.which or args.scan:
-            reg = Registry(args.registry, APIS["gl"])
-            if args.which:
-                lines = which(reg, args.which)
-            else:
-                import scan
-                from providers import Providers
+            import lookup
 
-                lines = scan.propose(reg, Providers(reg), args.api, args.profile, args.scan)
-            print("\n".join(lines))
+            if args.which:
+                lines, unknown = lookup.which(args.which, args.registry)
+            else:
+                (lines, notice), unknown = lookup.propose(args.scan, args.api, args.profile,
+                                                          args.registry), None
+                if notice:
+                    writing.to_stderr(one_line(f"gen_glload.py: {notice}"))
+            if lines:
+                writing.to_stdout("".join(one_line(line) + "\n" for line in lines))
+            if unknown:
+                raise GenError(unknown)
             return 0
         core = output.Core(args.core, args.api.section)
         extensions = [e.strip() for e in args.extensions.split(",") if e.strip()]
@@ -302,14 +301,15 @@ def main(argv=None):
                 files[relative] = core.read(relative)
         if args.check:
             return output.check(args.out, files)
-        output.write_all(args.out, files)
+        with writing.locked(args.out), writing.signals_held():
+            output.write_all(args.out, files)
         return 0
     except GenError as e:
-        print(one_line(f"gen_glload.py: {e}"), file=sys.stderr)
+        writing.to_stderr(one_line(f"gen_glload.py: {e}"))
         return FAILURE
     except OSError as e:
         where = e.filename or (args.out if args else "")
-        print(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"), file=sys.stderr)
+        writing.to_stderr(one_line(f"gen_glload.py: cannot write {where}: {e.strerror}"))
         return FAILURE
 
 

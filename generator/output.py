@@ -11,10 +11,11 @@ import errno
 import os
 import re
 import shutil
-import sys
 import tempfile
 
 import tables
+from checked import checked_calls
+import writing
 from registry import GenError, read_regular_file
 from selection import required_enums, required_types
 
@@ -282,7 +283,7 @@ def gl_values(reg, sel, index, command_items, checked):
         # gl_loader.h
         "checked": "1" if checked else "0",
         # gl.h
-        "checked_calls": [{"name": c, "index": i} for c, i in index.items()] if checked else [],
+        "checked_calls": checked_calls(reg, sel, index) if checked else [],
     }
     if checked:
         # gl_checked.cpp, which asks the context for its version text as the core does.
@@ -350,6 +351,7 @@ def write_all(base, files):
         staging = tempfile.mkdtemp(prefix=".gen_glload.", dir=base)
         try:
             for relative, text in files.items():
+                writing.checkpoint()
                 path = os.path.join(staging, "new", relative)
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -370,6 +372,7 @@ def move_into_place(base, staging, files, made):
     moved = []  # (target, where the file it replaced is kept, or None)
     try:
         for relative in files:
+            writing.checkpoint()
             target = os.path.join(base, relative)
             make_folders(os.path.dirname(target), made)
             kept = None
@@ -399,18 +402,7 @@ def move_into_place(base, staging, files, made):
 
 def make_folders(path, made):
     """Makes path and the folders above it that are missing, adding each to made."""
-    missing = []
-    while path and not os.path.isdir(path):
-        if os.path.lexists(path):
-            raise OSError(errno.ENOTDIR, "it is not a directory", path)
-        missing.append(path)
-        parent = os.path.dirname(path)
-        if parent == path:
-            break
-        path = parent
-    for folder in reversed(missing):
-        os.mkdir(folder)
-        made.append(folder)
+    made += writing.make_missing(path)
 
 
 def check(base, files):
@@ -429,7 +421,7 @@ def check(base, files):
             stale = True
             shown = "" if current is None else current.decode("utf-8", "replace")
             if current is None:
-                print(f"{path}: not a regular file", file=sys.stderr)
-            sys.stdout.writelines(difflib.unified_diff(
-                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1))
+                writing.to_stderr(f"{path}: not a regular file")
+            writing.to_stdout("".join(difflib.unified_diff(
+                shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1)))
     return 1 if stale else 0

@@ -2,11 +2,9 @@
 that holds it, and the extensions that require it. The checked loader's report, --which and
 --scan all say it in these words."""
 
-from apis import APIS, GL_XML_PROFILES
+from apis import APIS, PROFILES
 from registry import version_key
 from selection import Group, compute, group_requires, offered
-
-PROFILES = GL_XML_PROFILES
 
 
 def alternatives(parts):
@@ -104,8 +102,9 @@ class Providers:
         return f"{title}: {rest}" if rest else ""
 
     def which(self, name):
-        """One line: what brings the name in each API."""
-        sections = [s for s in (self.section(name, api) for api in PROFILES) if s]
+        """One line: what brings the name in each API of the registry."""
+        apis = [a for a in PROFILES if (a, PROFILES[a][0]) in self.lowest]
+        sections = [s for s in (self.section(name, api) for api in apis) if s]
         if not sections:
-            sections = [f"in no version or extension of {' or '.join(APIS[a].title for a in PROFILES)}"]
+            sections = [f"in no version or extension of {' or '.join(APIS[a].title for a in apis)}"]
         return f"{name}: {'; '.join(sections)}"

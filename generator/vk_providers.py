@@ -5,11 +5,11 @@ names. The words are those of providers.py and scan.py for OpenGL."""
 import re
 
 from registry import version_key
-from scan import code_texts, covering
+from scan import code_names, covering, read_source, source_files
 from vk_selection import offered
 
 # Commands (and their PFN_ types), enum values and constants, types, glload's flags.
-NAME = re.compile(r"\b(?:PFN_(vk[A-Z]\w*)|vk_has_(\w+)|(vk[A-Z]\w*)|(VK_\w+)|(Vk[A-Z]\w*))\b")
+NAME = re.compile(r"PFN_(vk[A-Z]\w*)|vk_has_(\w+)|(vk[A-Z]\w*)|(VK_\w+)|(Vk[A-Z]\w*)")
 
 
 def alternatives(parts):
@@ -84,8 +84,12 @@ def names_used(paths):
     """Every Vulkan name a source spells, as the registry spells it; a flag vk_has_1_1 or
     vk_has_KHR_surface as "vk_has_1_1" or "VK_KHR_surface"."""
     found = set()
-    for text in code_texts(paths):
-        for pointer, flag, command, macro, type_name in NAME.findall(text):
+    for path in source_files(paths):
+        for name in code_names(read_source(path)):
+            m = NAME.fullmatch(name)
+            if not m:
+                continue
+            pointer, flag, command, macro, type_name = m.groups()
             if flag:
                 found.add(f"vk_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"VK_{flag}")
             else:

@@ -6,10 +6,11 @@
 
 namespace glload_info {
 
-// Returns text as a JSON string literal, quotes included, or null for a null pointer. The result
-// is plain ASCII: quote, backslash and control characters are escaped, and so is every byte
-// from 0x7F up, as \u00XX. A driver's strings carry no promise of being UTF-8, so each byte is
-// read as one Latin-1 character rather than risk writing invalid JSON.
+// Returns text as a JSON string literal, quotes included, or null for a null pointer. Quote,
+// backslash and control characters (DEL too) are escaped, and well-formed UTF-8 passes through
+// as it is. A driver's strings carry no promise of being UTF-8: a byte that is not part of a
+// well-formed sequence is escaped as \u00XX, the Latin-1 character of that byte, so that the
+// output is valid JSON whatever the driver says.
 std::string json_quote(const char *text);
 
 } // namespace glload_info

@@ -841,10 +841,19 @@
 
 extern "C" const int32_t glload_query_slot_offsets[];
 extern "C" const int32_t glload_group_flag_offsets[];
+// A large selection's tables are a longer string than the least that C++ compilers must take;
+// the assemblers this is for, GNU's through GCC and clang, take any length.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverlength-strings"
+#endif
 asm(GLLOAD_CONSTANTS ".balign 4\n"
     GLLOAD_TABLE(glload_query_slot_offsets) GLLOAD_QUERY_SLOTS(GLLOAD_OFFSET)
     GLLOAD_TABLE(glload_group_flag_offsets) GLLOAD_GROUP_FLAGS(GLLOAD_OFFSET)
     GLLOAD_CONSTANTS_END);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 #endif
 
 extern "C" {
@@ -2547,8 +2556,9 @@ void load_group(int g, GlUserProcQuery query, void *user) {
         return;
     const Group &group = groups[g];
     const unsigned char *code = reinterpret_cast<const unsigned char *>(names) + group.names;
-    // Room for the longest name, and for the last block of a copy beyond it.
-    char name[38 + copy_block] = {'g', 'l'};
+    // Room for the longest name, and for the last block of a copy beyond it; in whole blocks, and
+    // at least two, so that a compiler that cannot bound the loop sees room for its first block.
+    char name[(38 + copy_block - 1) / copy_block * copy_block + copy_block] = {'g', 'l'};
     for (int q = group.first; q < group.first + group.queries; ++q) {
         const size_t shared = code[0];
         const size_t rest = code[1];

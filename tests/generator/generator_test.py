@@ -12,9 +12,11 @@ import hashlib
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import types
 import unittest
 import xml.etree.ElementTree as ET
@@ -682,7 +684,7 @@ class ComputedSelections(unittest.TestCase):
         self.assertNotRegex(plain.read("include/glload/gl.h"), r"gl_not_loaded\(\d")
         # Each call names its command by its index in the command table, the report's order.
         names = re.findall(r'^    "(gl\w+)",$', checked.read("gl_introspect.cpp"), re.M)
-        calls = re.findall(r"^#define gl_slot_(\w+)\(\.\.\.\) .*gl_not_loaded\((\d+)\)",
+        calls = re.findall(r"^#define gl_slot_(\w+)\([\w, ]*\) .*gl_not_loaded\((\d+)\)",
                            checked.read("include/glload/gl.h"), re.M)
         self.assertEqual([(n, str(i)) for i, n in enumerate(names)], calls)
         sources = re.findall(r'^    "(.*)",$', checked.read("gl_checked.cpp"), re.M)
@@ -877,11 +879,10 @@ class Lookups(unittest.TestCase):
     def test_a_bad_lookup_is_one_line_and_status_2(self):
         tree = self.sources({"a.c": "glClear(0);\n"})
         cases = [
-            (["--which", "glClear", "glNoSuchThing"], "glNoSuchThing is not a command or an enum in"),
+            (["--which", "glNoSuchThing"], "glNoSuchThing is not a command or an enum in"),
             (["--which", "GL_KHR_debug"], "GL_KHR_debug is not a command or an enum"),
             (["--which", "glClear", "--out", self.work], "--out has no use with --which"),
             (["--scan", tree], "--scan needs --api"),
-            (["--scan", tree, "--api", "egl"], "--scan needs --api gl, gles2 or vulkan"),
             (["--scan", tree, "--api", "gl", "--version", "3.3"], "--version has no use with --scan"),
             (["--scan", os.path.join(tree, "nothing.c"), "--api", "gl"], "--scan: no file or folder"),
             (["--scan", tree, "--api", "gles2", "--profile", "core"], "--profile applies to --api gl"),
@@ -940,17 +941,18 @@ class Lookups(unittest.TestCase):
             "src/notes.txt": "glDispatchCompute: not a source, not read\n",
         })
         cases = [
-            # The version is the lowest that holds every name some version holds, here
-            # glDebugMessageCallback's; the extensions add the rest, and those the sources name.
+            # The version is the lowest that holds every name no extension the sources name
+            # brings, here gl_has_3_3's: GL_KHR_debug, which they test, brings
+            # glDebugMessageCallback; the extensions add the rest, and those the sources name.
             (["--api", "gl", "--profile", "core"],
-             ["--api gl --version 4.3 --profile core --extensions "
+             ["--api gl --version 3.3 --profile core --extensions "
               "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
-              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core EXTENSIONS "
+              "# glload_add_loader(<target> API gl VERSION 3.3 PROFILE core EXTENSIONS "
               "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
             (["--api", "gl", "--profile", "compatibility"],
-             ["--api gl --version 4.3 --profile compatibility --extensions "
+             ["--api gl --version 3.3 --profile compatibility --extensions "
               "GL_EXT_texture_filter_anisotropic,GL_KHR_debug",
-              "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE compatibility EXTENSIONS "
+              "# glload_add_loader(<target> API gl VERSION 3.3 PROFILE compatibility EXTENSIONS "
               "GL_EXT_texture_filter_anisotropic GL_KHR_debug)"]),
             # OpenGL ES has glDebugMessageCallback from 3.2, and no version 3.3.
             (["--api", "gles2"],
@@ -969,19 +971,25 @@ class Lookups(unittest.TestCase):
         tree = self.sources({"old.c": "glBegin(GL_TRIANGLES); glEnd(); glEnable(GL_ALPHA_TEST);\n"
                                       "#ifdef GL_ES_VERSION_3_0\n#endif\n"
                                       "glCheckErrors(); gl_slot_glDispatchCompute(1, 1, 1);\n"})
+        # A core scan of sources that need the compatibility profile proposes that profile and
+        # says why in one line on standard error.
         done = run("--scan", os.path.join(tree, "old.c"), "--api", "gl", "--profile", "core",
                    "--registry", REGISTRY)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.splitlines(), [
-            "--api gl --version 4.3 --profile core",
-            "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE core)",
-            "# in no version or extension of OpenGL core profile (see --which): GL_ALPHA_TEST, "
-            "GL_ES_VERSION_3_0, glBegin, glEnd",
+            "--api gl --version 4.3 --profile compatibility",
+            "# glload_add_loader(<target> API gl VERSION 4.3 PROFILE compatibility)",
+            "# in no version or extension of OpenGL compatibility profile (see --which): "
+            "GL_ES_VERSION_3_0",
             "# not names of the registry: glCheckErrors"])
+        self.assertEqual(done.stderr.splitlines(), [
+            "gen_glload.py: --scan: the sources need the compatibility profile: the core profile "
+            "has no GL_ALPHA_TEST, glBegin, glEnd; proposing the compatibility selection"])
         # The compatibility profile has them; what no version has stays listed.
         done = run("--scan", tree, "--api", "gl", "--registry", REGISTRY)
         self.assertEqual(done.stdout.splitlines()[0], "--api gl --version 4.3 --profile compatibility")
         self.assertIn("(see --which): GL_ES_VERSION_3_0\n", done.stdout)
+        self.assertEqual(done.stderr, "")
 
     def test_the_scans_proposal_is_a_selection_the_generator_takes(self):
         tree = self.sources({"a.c": "glDebugMessageCallbackKHR(0, 0); glBindVertexArrayOES(1);\n"})
@@ -999,9 +1007,493 @@ class Lookups(unittest.TestCase):
             self.assertIn(f"#define {command} gl_slot_{command}\n", header)
 
 
+# Where the tests run as root, the generator's runs that meet unreadable files run as nobody,
+# for whom permission bits count, with the system's Python, which nobody can run.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def run_as_other_user():
+    """The preexec_fn that makes a root test run a program as nobody; None where the test is not
+    root."""
+    if os.geteuid() != 0:
+        return None
+    return lambda: (os.setgroups([]), os.setgid(65534), os.setuid(65534))
+
+
+def python_for_other_user():
+    """The Python that runs the generator as run_as_other_user's user, or None if there is none."""
+    if os.geteuid() != 0:
+        return sys.executable
+    try:
+        done = subprocess.run([SYSTEM_PYTHON, GENERATOR, "--help"], capture_output=True,
+                              preexec_fn=run_as_other_user())
+    except OSError:
+        return None
+    return SYSTEM_PYTHON if done.returncode == 0 else None
+
+
+def scratch_folder(test):
+    """A scratch folder anyone may read, removed after the test."""
+    folder = tempfile.mkdtemp(prefix="gen_glload_test.")
+    os.chmod(folder, 0o755)
+    test.addCleanup(shutil.rmtree, folder, True)
+    return folder
+
+
+class HostileScans(unittest.TestCase):
+    """--scan on what is not plain source: each case's tree, what is scanned, and the outcome:
+    the exit status and either the proposal's first line or the one line on standard error."""
+
+    def make(self, root, name, kind, content=""):
+        path = os.path.join(root, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if kind == "file":
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(content)
+        elif kind == "fifo":
+            os.mkfifo(path)
+        elif kind == "link":
+            os.symlink(content, path)
+        elif kind == "sparse":  # a size without the disk it would take
+            with open(path, "wb") as f:
+                f.truncate(content)
+        elif kind == "unreadable file":
+            self.make(root, name, "file", content)
+            os.chmod(path, 0)
+        elif kind == "unreadable folder":
+            self.make(root, os.path.join(name, "a.c"), "file", content)
+            os.chmod(path, 0)
+        return path
+
+    def test_each_case_has_its_outcome(self):
+        banner = "/* banner\n" * 100000  # about 1 MB of an unclosed comment
+        cases = [
+            # (name, [(path, kind, content)], what is scanned, status, expected output)
+            ("fifo in a walk", [("src/pipe.c", "fifo", "")], "src", 2,
+             "cannot read {root}/src/pipe.c: it is not a regular file"),
+            ("fifo named", [("pipe.c", "fifo", "")], "pipe.c", 2,
+             "cannot read {root}/pipe.c: it is not a regular file"),
+            ("link to a device in a walk", [("src/zero.c", "link", "/dev/zero")], "src", 2,
+             "cannot read {root}/src/zero.c: it is not a regular file"),
+            ("device named", [], "/dev/null", 2, "cannot read /dev/null: it is not a regular file"),
+            ("link looping to its folder", [("src/a.c", "file", "glClear(0);"),
+                                           ("src/loop", "link", ".")], "src", 0,
+             "--api gl --version 1.0 --profile compatibility"),
+            ("link to itself", [("src/self.c", "link", "self.c")], "src", 2,
+             "cannot read {root}/src/self.c: Too many levels of symbolic links"),
+            ("unreadable file in a walk", [("src/a.c", "unreadable file", "glClear(0);")], "src", 2,
+             "cannot read {root}/src/a.c: Permission denied"),
+            ("unreadable folder in a walk", [("src/a.c", "file", "glClear(0);"),
+                                            ("src/deep", "unreadable folder", "glDispatchCompute(1, 1, 1);")],
+             "src", 2, "cannot read the folder {root}/src/deep: Permission denied"),
+            ("unreadable folder named", [("src", "unreadable folder", "glClear(0);")], "src", 2,
+             "cannot read the folder {root}/src: Permission denied"),
+            ("file beyond the bound", [("src/huge.c", "sparse", (16 << 20) + 1)], "src", 2,
+             "cannot read {root}/src/huge.c: it is larger than 16 MiB"),
+            ("named file of any name", [("notes.txt", "file", "glBindVertexArray(1);")], "notes.txt", 0,
+             "--api gl --version 3.0 --profile compatibility"),
+            # Each unclosed construct ends the file in linear time: the names after it are in it.
+            ("unclosed comment of 1 MB", [("a.c", "file", "glClear(0);\n" + banner + "glDispatchCompute(1, 1, 1);")],
+             "a.c", 0, "--api gl --version 1.0 --profile compatibility"),
+            ("unclosed raw string of 1 MB", [("a.cpp", "file", 'glClear(0); R"x(' + "glBegin )\" " * 100000)],
+             "a.cpp", 0, "--api gl --version 1.0 --profile compatibility"),
+            ("unclosed strings, 1 MB", [("a.c", "file", '"glDispatchCompute\n' * 50000 + "glClear(0);")],
+             "a.c", 0, "--api gl --version 1.0 --profile compatibility"),
+            # After a digit separator, a raw string with a quote inside, a prefixed string and a
+            # character literal of a quote, code goes on.
+            ("C++14 literals", [("a.cpp", "file",
+                                 "int n = 1'000'000; auto h = 0x1'FFu; glClear(0);\n"
+                                 'auto r = R"sep(a " quote )" still)sep"; glBindVertexArray(1);\n'
+                                 "auto w = u8\"x\"; char q = '\\''; auto l = L'x'; glGenSamplers(1, 0);\n")],
+             "a.cpp", 0, "--api gl --version 3.3 --profile compatibility"),
+            # What #if 0 holds is skipped, with what it nests; its #else, and #ifdef's branches, are
+            # read.
+            ("#if 0", [("a.c", "file",
+                        "#if 0 /* sample */\nglDispatchCompute(1, 1, 1);\n#ifdef X\nglBegin(0);\n#endif\n"
+                        "#elif defined(Y)\nglBindVertexArray(1);\n#else\nglClear(0);\n#endif\n"
+                        "#ifndef Z\nglDrawArrays(0, 0, 3);\n#else\nglTexImage3D(0,0,0,0,0,0,0,0,0,0);\n#endif\n"
+                        "#if 1\n#elif 0\nglGenSamplers(1, 0);\n#endif\n")],
+             "a.c", 0, "--api gl --version 3.0 --profile compatibility"),
+        ]
+        for name, tree, scanned, status, expected in cases:
+            with self.subTest(name):
+                root = scratch_folder(self)
+                for path, kind, content in tree:
+                    self.make(root, path, kind, content)
+                python, as_other = sys.executable, None
+                if any(kind.startswith("unreadable") for _, kind, _ in tree):
+                    python, as_other = python_for_other_user(), run_as_other_user()
+                    if python is None:
+                        self.skipTest("no Python runs the generator as another user")
+                target = scanned if os.path.isabs(scanned) else os.path.join(root, scanned)
+                # The timeout only stops a hang: each case is linear in its input.
+                done = subprocess.run([python, GENERATOR, "--scan", target, "--api", "gl",
+                                       "--registry", REGISTRY], capture_output=True, text=True,
+                                      timeout=120, preexec_fn=as_other)
+                self.assertEqual(done.returncode, status, done.stderr)
+                if status == 0:
+                    self.assertEqual(done.stdout.splitlines()[0], expected)
+                    self.assertEqual(done.stderr, "")
+                else:
+                    self.assertEqual(done.stdout, "")
+                    self.assertEqual(done.stderr, "gen_glload.py: --scan: " + expected.format(root=root) + "\n")
+
+class Proposals(unittest.TestCase):
+    """--scan on small programs written as real ones are: what each one's author would choose."""
+
+    PROGRAMS = {
+        # A 3.3 core program that turns debug output on where the context has it.
+        "gl33": ("--api gl --profile core", {
+            "main.cpp": "#include <glload/gl.h>\n"
+                        "static void setup_debug() {\n"
+                        "#ifdef GL_KHR_debug\n"
+                        "    if (gl_has_KHR_debug) {\n"
+                        "        glDebugMessageCallback(on_message, nullptr);\n"
+                        "        glDebugMessageControl(GL_DONT_CARE, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr, GL_TRUE);\n"
+                        "        glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);\n"
+                        "    }\n"
+                        "#endif\n"
+                        "}\n"
+                        "void draw(GLuint vao, GLuint program) {\n"
+                        "    glBindVertexArray(vao); glUseProgram(program);\n"
+                        "    glBindSampler(0, 0); glVertexAttribDivisor(1, 1);\n"
+                        "    glDrawArraysInstanced(GL_TRIANGLES, 0, 3, 10);\n"
+                        "}\n"},
+            ["--api gl --version 3.3 --profile core --extensions GL_KHR_debug",
+             "# glload_add_loader(<target> API gl VERSION 3.3 PROFILE core EXTENSIONS GL_KHR_debug)"], None),
+        # A GUI library's backend for fixed-function OpenGL: client arrays, matrices, attributes.
+        "gl2_backend": ("--api gl --profile core", {
+            "backend_gl2.h": "void backend_render(int aa);\n",
+            "backend_gl2.c": "void backend_render(int aa) {\n"
+                             "    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TRANSFORM_BIT);\n"
+                             "    glDisable(GL_CULL_FACE); glDisable(GL_DEPTH_TEST); glEnable(GL_SCISSOR_TEST);\n"
+                             "    glEnable(GL_BLEND); glEnable(GL_TEXTURE_2D);\n"
+                             "    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);\n"
+                             "    glViewport(0, 0, 640, 480); glMatrixMode(GL_PROJECTION); glPushMatrix();\n"
+                             "    glLoadIdentity(); glOrtho(0.0, 640.0, 480.0, 0.0, -1.0, 1.0);\n"
+                             "    glEnableClientState(GL_VERTEX_ARRAY); glEnableClientState(GL_TEXTURE_COORD_ARRAY);\n"
+                             "    glEnableClientState(GL_COLOR_ARRAY);\n"
+                             "    glVertexPointer(2, GL_FLOAT, 20, 0); glTexCoordPointer(2, GL_FLOAT, 20, 0);\n"
+                             "    glColorPointer(4, GL_UNSIGNED_BYTE, 20, 0);\n"
+                             "    glBindTexture(GL_TEXTURE_2D, 1); glScissor(0, 0, 10, 10);\n"
+                             "    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, 0);\n"
+                             "    glDisableClientState(GL_VERTEX_ARRAY); glPopMatrix(); glPopAttrib();\n"
+                             "}\n"
+                             "void backend_upload(const void *image) {\n"
+                             "    GLuint id; glGenTextures(1, &id); glBindTexture(GL_TEXTURE_2D, id);\n"
+                             "    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);\n"
+                             "    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, image);\n"
+                             "}\n"},
+            ["--api gl --version 1.1 --profile compatibility",
+             "# glload_add_loader(<target> API gl VERSION 1.1 PROFILE compatibility)"],
+            "gen_glload.py: --scan: the sources need the compatibility profile: the core profile has no "
+            "GL_COLOR_ARRAY, GL_ENABLE_BIT, GL_PROJECTION, GL_TEXTURE_COORD_ARRAY, GL_TRANSFORM_BIT, "
+            "glColorPointer, glDisableClientState, glEnableClientState and 9 more; proposing the "
+            "compatibility selection"),
+        # A single-header library's disabled sample code, and a vector renderer with a GL3 and a
+        # GLES2 path chosen by the build: the first needs nothing, the second both paths.
+        "single_header": ("--api gl", {
+            "font.h": "#ifdef FONT_IMPLEMENTATION\nint font_init(void) { return 1'0; }\n#endif\n"
+                      "#if 0\nvoid sample(void) { glBegin(GL_QUADS); glDispatchCompute(1, 1, 1); }\n#endif\n",
+            "vg_gl.h": "#if defined(VG_GL3)\n  glGenVertexArrays(1, &vao); glBindVertexArray(vao);\n"
+                       "#elif defined(VG_GLES2)\n  glGenBuffers(1, &vbo);\n#endif\n"
+                       "glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);\n"},
+            ["--api gl --version 3.0 --profile compatibility",
+             "# glload_add_loader(<target> API gl VERSION 3.0 PROFILE compatibility)"], None),
+        # A Win32 program that makes a 3.3 core context the usual way.
+        "win32": ("--api wgl", {
+            "window.c": "HGLRC make(HDC dc) {\n"
+                        "    const int pixel[] = {WGL_DRAW_TO_WINDOW_ARB, 1, WGL_SUPPORT_OPENGL_ARB, 1, 0};\n"
+                        "    int format; UINT count; wglChoosePixelFormatARB(dc, pixel, 0, 1, &format, &count);\n"
+                        "    const int attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 3,\n"
+                        "        WGL_CONTEXT_PROFILE_MASK_ARB, WGL_CONTEXT_CORE_PROFILE_BIT_ARB, 0};\n"
+                        "    if (wgl_has_EXT_swap_control) wglSwapIntervalEXT(1);\n"
+                        "    return wglCreateContextAttribsARB(dc, 0, attributes);\n}\n"},
+            ["--api wgl --version 1.0 --extensions WGL_ARB_create_context,"
+             "WGL_ARB_create_context_profile,WGL_ARB_pixel_format,WGL_EXT_swap_control",
+             "# glload_add_loader(<target> API wgl VERSION 1.0 EXTENSIONS WGL_ARB_create_context "
+             "WGL_ARB_create_context_profile WGL_ARB_pixel_format WGL_EXT_swap_control)"], None),
+        # An X11 program: FB configs are GLX 1.3's.
+        "glx": ("--api glx", {
+            "x11.c": "GLXFBConfig *configs = glXChooseFBConfig(display, screen, attributes, &count);\n"
+                     "ctx = glXCreateContextAttribsARB(display, configs[0], 0, True, attributes);\n"
+                     "glXMakeContextCurrent(display, window, window, ctx); glClear(0);\n"},
+            ["--api glx --version 1.3 --extensions GLX_ARB_create_context",
+             "# glload_add_loader(<target> API glx VERSION 1.3 EXTENSIONS GLX_ARB_create_context)"], None),
+        "egl": ("--api egl", {
+            "egl.c": "EGLDisplay d = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, 0);\n"
+                     "eglInitialize(d, 0, 0); eglBindAPI(EGL_OPENGL_API);\n"},
+            ["--api egl --version 1.5 --extensions EGL_MESA_platform_surfaceless",
+             "# glload_add_loader(<target> API egl VERSION 1.5 EXTENSIONS EGL_MESA_platform_surfaceless)"],
+            None),
+    }
+
+    def test_each_program_gets_what_its_author_would_choose(self):
+        for name, (args, files, expected, notice) in self.PROGRAMS.items():
+            with self.subTest(name):
+                root = scratch_folder(self)
+                for relative, text in files.items():
+                    with open(os.path.join(root, relative), "w", encoding="utf-8") as f:
+                        f.write(text)
+                registry = ["--registry", REGISTRY] if args.split()[1] in ("gl", "gles2") else []
+                done = run("--scan", root, *args.split(), *registry)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stdout.splitlines()[:2], expected)
+                self.assertEqual(done.stderr, notice + "\n" if notice else "")
+
+class CompiledSelections(unittest.TestCase):
+    """Selections' code as compilers take it: C89 programs of a checked selection, and every
+    source of small and large selections without a warning at -O0 and -O2, with GCC and clang."""
+
+    def test_a_checked_selection_compiles_as_c89_and_calls_with_and_without_arguments(self):
+        sel = Generated.of("--api", "gl", "--version", "3.3", "--profile", "core", "--extensions",
+                           "GL_KHR_debug", "--checked")
+        path = os.path.join(sel.dir, "c89.c")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("#include <glload/gl_loader.h>\n#include <glload/gl.h>\n"
+                    "GLuint use(void) {\n    GLuint program;\n    glClear(GL_COLOR_BUFFER_BIT);\n"
+                    "    program = glCreateProgram();\n    gl_slot_glDebugMessageCallback(0, 0);\n"
+                    "    if (glDeleteProgram)\n        glDeleteProgram(program);\n"
+                    "    return program + (GLuint)glGetError();\n}\n")
+        done = subprocess.run([os.environ.get("CC", "cc"), "-std=c89", "-pedantic", "-Wall", "-Wextra",
+                               "-Werror", "-fsyntax-only", "-I", os.path.join(sel.dir, "include"), path],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, "")
+
+    def test_sources_compile_without_a_warning_at_each_optimization_level(self):
+        compilers = list(dict.fromkeys(c for c in [os.environ.get("CXX"), shutil.which("g++"),
+                                                   shutil.which("clang++")] if c))
+        everything = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "everything-selection"),
+                                     REGISTRY], capture_output=True, text=True, check=True).stdout.split()
+        selections = [Generated.of("--api", "gl", "--version", v) for v in ("1.0", "1.5", "2.1")]
+        selections.append(Generated.of(*everything))
+        jobs = [(cxx, level, sel, source) for cxx in compilers for level in ("-O0", "-O2")
+                for sel in selections for source in sorted(os.listdir(sel.dir))
+                if source.endswith(".cpp") and source != "gl_wgl.cpp"]  # that one is for Windows
+
+        def compile_one(job):
+            cxx, level, sel, source = job
+            return subprocess.run([cxx, "-std=c++17", level, "-Wall", "-Wextra", "-Wpedantic", "-c",
+                                   "-o", os.devnull, "-I", os.path.join(sel.dir, "include"),
+                                   os.path.join(sel.dir, source)], capture_output=True, text=True)
+
+        with concurrent.futures.ThreadPoolExecutor(4) as pool:
+            for (cxx, level, sel, source), done in zip(jobs, pool.map(compile_one, jobs)):
+                with self.subTest(f"{os.path.basename(cxx)} {level} {sel.dir} {source}"):
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stderr, "")
+
+
+class HostileRuns(unittest.TestCase):
+    """The generator's output under faults: another writer, a signal, a standard stream that is
+    closed, full or a broken pipe."""
+
+    SELECTIONS = [("--api", "gl", "--version", "2.1"),
+                  ("--api", "gl", "--version", "3.3", "--profile", "core", "--extensions", "GL_KHR_debug")]
+
+    def generate(self, out, selection, **kwargs):
+        return subprocess.Popen([sys.executable, GENERATOR, *selection, "--registry", REGISTRY,
+                                 "--core", CORE, "--out", out], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, **kwargs)
+
+    def holds(self, out, selection):
+        """Whether out holds the selection's files as the generator writes them, and nothing left
+        of a run."""
+        done = run(*selection, "--registry", REGISTRY, "--core", CORE, "--out", out, "--check")
+        left = [n for n in os.listdir(out) if n.startswith(".gen_glload.")] if os.path.isdir(out) else []
+        return done.returncode == 0 and not left
+
+    def test_concurrent_writers_each_leave_one_whole_selection(self):
+        out = os.path.join(scratch_folder(self), "out")
+        for round_ in range(6):
+            with self.subTest(round=round_):
+                writers = [self.generate(out, s) for s in self.SELECTIONS * 2]
+                results = [(w.wait(timeout=120), w.stderr.read()) for w in writers]
+                for w in writers:
+                    w.stdout.close()
+                    w.stderr.close()
+                self.assertEqual(results, [(0, "")] * len(writers))
+                self.assertEqual(sum(self.holds(out, s) for s in self.SELECTIONS), 1)
+
+    def waiting_writer(self, out, selection):
+        """A writer started while out is locked as another writer locks it, and the lock; the
+        writer must still be waiting, with nothing written, seconds later."""
+        import fcntl
+
+        lock = os.open(out, os.O_RDONLY)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        writer = self.generate(out, selection)
+        with self.assertRaises(subprocess.TimeoutExpired):
+            writer.wait(timeout=3)
+        self.assertEqual(os.listdir(out), [])
+        return writer, lock
+
+    def test_a_writer_waits_for_the_one_that_holds_the_folder(self):
+        out = scratch_folder(self)
+        writer, lock = self.waiting_writer(out, self.SELECTIONS[0])
+        os.close(lock)
+        self.assertEqual(writer.wait(timeout=120), 0, writer.stderr.read())
+        writer.stdout.close()
+        writer.stderr.close()
+        self.assertTrue(self.holds(out, self.SELECTIONS[0]))
+
+    @staticmethod
+    def wait_until_catching(pid):
+        """Returns once the process catches SIGTERM, which the generator does from its first
+        line on, or has ended: a signal before then meets the interpreter starting."""
+        bit = 1 << (signal.SIGTERM - 1)
+        for _ in range(3000):
+            try:
+                with open(f"/proc/{pid}/status", encoding="ascii") as f:
+                    caught = int(re.search(r"^SigCgt:\s*(\w+)", f.read(), re.M).group(1), 16)
+            except (OSError, AttributeError):
+                return
+            if caught & bit:
+                return
+            time.sleep(0.01)
+
+    def test_a_signal_rolls_back_and_ends_with_one_line(self):
+        for name in ["SIGTERM", "SIGINT", "SIGHUP"]:
+            number = getattr(signal, name)
+            with self.subTest(f"{name} while waiting for the folder"):
+                out = scratch_folder(self)
+                writer, lock = self.waiting_writer(out, self.SELECTIONS[0])
+                try:
+                    writer.send_signal(number)
+                    self.assertEqual(writer.wait(timeout=60), -number)
+                finally:
+                    os.close(lock)
+                self.assertEqual(writer.stderr.read(),
+                                 f"gen_glload.py: stopped by {name}; nothing was written\n")
+                writer.stdout.close()
+                writer.stderr.close()
+                self.assertEqual(os.listdir(out), [])
+            # At moments spread over a whole run: whatever it was doing, the folder holds the
+            # earlier selection or the new one, whole.
+            with self.subTest(f"{name} at any moment"):
+                out = os.path.join(scratch_folder(self), "out")
+                self.assertEqual(run(*self.SELECTIONS[0], "--registry", REGISTRY, "--core", CORE,
+                                     "--out", out).returncode, 0)
+                for delay in [0.02 * i for i in range(15)]:
+                    writer = self.generate(out, self.SELECTIONS[1])
+                    self.wait_until_catching(writer.pid)
+                    time.sleep(delay)
+                    writer.send_signal(number)
+                    status = writer.wait(timeout=60)
+                    said = writer.stderr.read()
+                    writer.stdout.close()
+                    writer.stderr.close()
+                    if status == 0:
+                        self.assertTrue(self.holds(out, self.SELECTIONS[1]), delay)
+                        break
+                    self.assertEqual(status, -number, said)
+                    if said == f"gen_glload.py: stopped by {name}; after writing every file\n":
+                        self.assertTrue(self.holds(out, self.SELECTIONS[1]), delay)
+                        break
+                    self.assertIn(said, ["", f"gen_glload.py: stopped by {name}; nothing was written\n"])
+                    self.assertTrue(self.holds(out, self.SELECTIONS[0]), delay)
+
+    def test_a_failing_standard_output_is_one_line_naming_it(self):
+        tree = scratch_folder(self)
+        with open(os.path.join(tree, "a.c"), "w", encoding="utf-8") as f:
+            f.write("glClear(0);\n")
+        stale = os.path.join(scratch_folder(self), "out")
+        self.assertEqual(run(*self.SELECTIONS[0], "--registry", REGISTRY, "--core", CORE, "--out",
+                             stale).returncode, 0)
+        with open(os.path.join(stale, "gl_slots.cpp"), "a", encoding="utf-8") as f:
+            f.write("// changed\n")
+        commands = {
+            "--which": ["--which", "glClear", "--registry", REGISTRY],
+            "--scan": ["--scan", tree, "--api", "gl", "--registry", REGISTRY],
+            "--check": [*self.SELECTIONS[0], "--registry", REGISTRY, "--core", CORE, "--out", stale,
+                        "--check"],
+            "--help": ["--help"],
+        }
+        closed = lambda: os.close(1)  # noqa: E731
+
+        def broken_pipe():
+            read, write = os.pipe()
+            os.close(read)
+            return write
+
+        for name, args in commands.items():
+            for fault, why in [("closed", "it is closed"), ("full", "No space left on device"),
+                               ("broken pipe", "Broken pipe")]:
+                with self.subTest(f"{name}, {fault}"):
+                    stdout = {"closed": None, "full": None, "broken pipe": broken_pipe()}[fault]
+                    with open("/dev/full", "w") as full:
+                        done = subprocess.run(
+                            [sys.executable, GENERATOR, *args], stderr=subprocess.PIPE, text=True,
+                            stdout=full if fault == "full" else stdout,
+                            preexec_fn=closed if fault == "closed" else None)
+                    if stdout is not None:
+                        os.close(stdout)
+                    self.assertEqual(done.returncode, 2, done.stderr)
+                    self.assertEqual(done.stderr, f"gen_glload.py: cannot write to standard output: {why}\n")
+
+    def test_a_closed_standard_error_sends_nothing_to_standard_output(self):
+        done = subprocess.run([sys.executable, GENERATOR, "--which", "glNoSuchThing", "--registry",
+                               REGISTRY], capture_output=True, text=True, preexec_fn=lambda: os.close(2))
+        self.assertEqual(done.returncode, 2)
+        self.assertEqual(done.stdout, "")
+
+
+class Messages(unittest.TestCase):
+    """Lines of the generator's failures that say what happened."""
+
+    def test_each_says_what_happened(self):
+        root = scratch_folder(self)
+        files = []
+        for i in range(18):
+            files.append(os.path.join(root, f"{i}.args"))
+            with open(files[-1], "w", encoding="utf-8") as f:
+                f.write(f"@{os.path.join(root, f'{i + 1}.args')}\n" if i < 17 else "--which glClear\n")
+        os.mkfifo(os.path.join(root, "pipe"))
+        cases = [
+            # A chain of 17 argument files is refused, one of 16 is read.
+            (["@" + files[1], "--registry", REGISTRY], 2,
+             f"gen_glload.py: the argument file {files[17]} is nested more than 16 argument files deep"),
+            (["@" + files[2], "--registry", REGISTRY], 0, None),
+            (["--api", "gl", "--version", "3.3", "--core", CORE, "--out", root, "--check", "--registry",
+              os.path.join(root, "missing.xml")], 77,
+             f"gen_glload.py: registry {os.path.join(root, 'missing.xml')} not found"),
+            (["--which", "glClear", "gl\u202eFoo", "--registry", REGISTRY], 2,
+             f"gen_glload.py: gl\\u202eFoo is not a command or an enum in {REGISTRY}"),
+            (["--scan", os.path.join(root, "pipe"), "--api", "gl", "--registry", REGISTRY], 2,
+             f"gen_glload.py: --scan: cannot read {os.path.join(root, 'pipe')}: it is not a regular file"),
+            (["--api", "gl", "--version", "3.3", "--core", CORE, "--out", "", "--registry", REGISTRY], 2,
+             "gen_glload.py: --out must name a folder, not ''"),
+        ]
+        for args, status, line in cases:
+            with self.subTest(" ".join(args)):
+                done = subprocess.run([sys.executable, GENERATOR, *args], capture_output=True,
+                                      text=True, cwd=root)
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertEqual(done.stderr, line + "\n" if line else "")
+        # The names it knows are said, those it does not are the failure's line.
+        done = run("--which", "glClear", "glNoSuchThing", "--registry", REGISTRY)
+        self.assertEqual((done.returncode, done.stdout), (2, "glClear: OpenGL 1.0; OpenGL ES 2.0\n"))
+        # --out '' wrote nothing into the working folder.
+        self.assertEqual(sorted(os.listdir(root)), sorted([os.path.basename(f) for f in files] + ["pipe"]))
+
+    def test_which_reads_each_apis_own_registry(self):
+        done = run("--which", "WGL_CONTEXT_PROFILE_MASK_ARB", "glXCreateContextAttribsARB",
+                   "eglGetPlatformDisplay", "glClear")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [
+            "WGL_CONTEXT_PROFILE_MASK_ARB: WGL: WGL_ARB_create_context_profile",
+            "glXCreateContextAttribsARB: GLX: GLX_ARB_create_context",
+            "eglGetPlatformDisplay: EGL 1.5",
+            "glClear: OpenGL 1.0; OpenGL ES 2.0"])
+        done = run("--registry", GLX_REGISTRY.replace("glx.xml", "wgl.xml"), "--which", "wglCreateContextAttribsARB")
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (0, "wglCreateContextAttribsARB: WGL: WGL_ARB_create_context\n", ""))
+
+
 if __name__ == "__main__":
-    GENERATOR = sys.argv.pop(1)
-    sys.path.insert(0, os.path.dirname(os.path.abspath(GENERATOR)))
+    GENERATOR = os.path.abspath(sys.argv.pop(1))
+    sys.path.insert(0, os.path.dirname(GENERATOR))
     import output
     import tables
     from apis import APIS

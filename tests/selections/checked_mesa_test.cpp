@@ -82,6 +82,37 @@ GlProc without_glClear(const char *name) {
     return std::strcmp(name, "glClear") == 0 ? nullptr : glfwGetProcAddress(name);
 }
 
+// Answers some drivers give for a name they lack.
+GlProc glClear_answers_1(const char *name) {
+    return std::strcmp(name, "glClear") == 0 ? reinterpret_cast<GlProc>(1)
+                                             : glfwGetProcAddress(name);
+}
+GlProc glClear_answers_minus_1(const char *name) {
+    return std::strcmp(name, "glClear") == 0 ? reinterpret_cast<GlProc>(-1)
+                                             : glfwGetProcAddress(name);
+}
+
+// A glGetString whose version text is another than the context's: the one a test sets.
+const char *faked_version_text = nullptr;
+PFNGLGETSTRINGPROC real_glGetString = nullptr;
+const GLubyte *GLLOAD_APIENTRY faked_glGetString(GLenum name) {
+    if (name == GL_VERSION)
+        return reinterpret_cast<const GLubyte *>(faked_version_text);
+    return real_glGetString(name);
+}
+GlProc with_faked_version_text(const char *name) {
+    if (std::strcmp(name, "glGetString") != 0)
+        return glfwGetProcAddress(name);
+    real_glGetString = reinterpret_cast<PFNGLGETSTRINGPROC>(glfwGetProcAddress(name));
+    return reinterpret_cast<GlProc>(faked_glGetString);
+}
+
+// A text with a quote, a line end and a terminal escape in it, far longer than the report's.
+const std::string hostile_version_text = "4.5 \"x\"\n\x1b[31m" + std::string(100000, 'a');
+// The report's line shows its first 200 bytes, those that are not printable ASCII escaped.
+const std::string hostile_version_shown =
+    "4.5 \\x22x\\x22\\x0a\\x1b[31m" + std::string(187, 'a') + "...";
+
 struct NotLoaded {
     const char *name;
     const std::vector<std::pair<int, int>> *hints; // null: no context, and no load
@@ -89,6 +120,9 @@ struct NotLoaded {
     std::function<void()> call;
     const char *why; // what the line says after "<command> is not loaded: "
     const char *command;
+    GlProcQuery earlier = nullptr;      // a load before the one through query, if any
+    const char *version_text = nullptr; // the version text query's glGetString gives, if its own
+    const char *shown = nullptr;        // how the line shows it, where that differs
 };
 
 const std::vector<std::pair<int, int>> es_3_2 = es_hints(3, 2);
@@ -109,6 +143,19 @@ const NotLoaded not_loaded[] = {
      [] { glClear(GL_COLOR_BUFFER_BIT); }, "gl_load's query gave no address for it", "glClear"},
     {"no_load_at_all", nullptr, nullptr, [] { glClear(GL_COLOR_BUFFER_BIT); },
      "it comes with OpenGL 1.0", "glClear"},
+    {"junk_answer_1", &compatibility, glClear_answers_1, [] { glClear(GL_COLOR_BUFFER_BIT); },
+     "gl_load's query gave no address for it", "glClear"},
+    {"junk_answer_minus_1", &compatibility, glClear_answers_minus_1,
+     [] { glClear(GL_COLOR_BUFFER_BIT); }, "gl_load's query gave no address for it", "glClear"},
+    // A 4.5 load fills group 4.0's slots; a later load of a 2.1 context leaves them as they were.
+    {"slot_left_by_an_earlier_load", &compatibility, with_faked_version_text,
+     [] { glDrawArraysIndirect(GL_TRIANGLES, nullptr); },
+     "it comes with OpenGL 4.0 or GL_ARB_draw_indirect", "glDrawArraysIndirect", glfwGetProcAddress,
+     "2.1 Mesa"},
+    {"version_text_escaped_and_cut", &compatibility, with_faked_version_text,
+     [] { glSpecializeShader(0, "main", 0, nullptr, nullptr); },
+     "it comes with OpenGL 4.6 or GL_ARB_gl_spirv (as glSpecializeShaderARB)", "glSpecializeShader",
+     nullptr, hostile_version_text.c_str(), hostile_version_shown.c_str()},
 };
 
 void PrintTo(const NotLoaded &c, std::ostream *os) {
@@ -124,7 +171,14 @@ TEST_P(CheckedNotLoaded, EndsByAbortWithOneLine) {
         std::string context = "gl_load has loaded no context";
         if (c.hints) {
             ASSERT_NE(open_context(c.name, server.display(), {}, *c.hints), nullptr);
-            context = "the context is \"" + report_of_current_context().version_text + "\"";
+            if (c.earlier) {
+                ASSERT_NE(gl_load(c.earlier), 0);
+            }
+            faked_version_text = c.version_text;
+            const std::string text = c.shown          ? c.shown
+                                     : c.version_text ? c.version_text
+                                                      : report_of_current_context().version_text;
+            context = "the context is \"" + text + "\"";
             ASSERT_NE(gl_load(c.query), 0);
         }
         // The line the call must write, on standard output for the parent to compare.

@@ -1565,7 +1565,9 @@ typedef GlProc_glWindowPos3sv PFNGLWINDOWPOS3SVPROC;
 #if GLLOAD_CHECKED
 /*
  * A checked loader: a call through a command's name, glClear(...) or gl_slot_glClear(...),
- * tests the slot first and calls gl_not_loaded() where it is null. The name alone is still the
+ * tests the slot first and calls gl_not_loaded() where it is null, holds one of the junk answers
+ * 1, 2, 3 or -1, or was left by an earlier load for a group the last load did not run. Each
+ * macro takes the command's own parameters, as C89 needs. The name alone is still the
  * slot, so that if (glClear) and &glClear mean what they mean in an unchecked loader, and
  * (gl_slot_glClear)(...) calls without the test.
  */

@@ -165,7 +165,7 @@ GLLOAD_API GLLOAD_NORETURN void GLLOAD_CALL gl_not_loaded(int command);
 #if defined(__gl_h_)
 #error "glload/gl_loader.h must come before GL/gl.h or replace it (GLFW: define GLFW_INCLUDE_NONE)"
 #elif defined(__gl_glcorearb_h_)
-#error "glload/gl_loader.h must come before GL/glcorearb.h or replace it (GLFW: GLFW_INCLUDE_NONE)"
+#error "glload/gl_loader.h must come before GL/glcorearb.h or replace it (GLFW: define GLFW_INCLUDE_NONE)"
 #elif defined(__gl_glext_h_)
 #error "glload/gl_loader.h must come before GL/glext.h or replace it"
 #elif defined(__gles2_gl32_h_)
