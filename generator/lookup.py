@@ -44,14 +44,14 @@ def api_of_registry(path):
 
 def read_registry(api, registry=None):
     """The API's registry, and what says what brings each of its names."""
-    spec = APIS[api]
+    described = APIS[api]
     if api == "vulkan":
         import vk_providers
         from vk_registry import VkRegistry
 
-        reg = VkRegistry(registry or spec.default_registry, spec)
-        return reg, vk_providers.VkProviders(reg, spec)
-    reg = Registry(registry or spec.default_registry, spec)
+        reg = VkRegistry(registry or described.default_registry, described)
+        return reg, vk_providers.VkProviders(reg, described)
+    reg = Registry(registry or described.default_registry, described)
     return reg, Providers(reg)
 
 

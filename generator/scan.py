@@ -131,14 +131,14 @@ def names_used(paths, api):
     """Every name of the API a source spells, as the registry spells it: a command (also from
     its slot or its PFN...PROC type), an enum, a feature or an extension (also from its flag, as
     "gl_has_3_2" or "GL_KHR_debug")."""
-    spec = APIS[api]
-    slot, flag = spec.names + "slot_", spec.names + "has_"
+    described = APIS[api]
+    slot, flag = described.names + "slot_", described.names + "has_"
     # A command of the API, not of another whose prefix starts with this one's (gl, glX).
-    prefix = spec.command_prefix
+    prefix = described.command_prefix
     others = "".join(f"(?!{re.escape(a.command_prefix[len(prefix):])}[A-Z])" for a in APIS.values()
                      if a.command_prefix.startswith(prefix) and a.command_prefix != prefix)
     commands = re.compile(re.escape(prefix) + others + r"[A-Z]\w*")
-    pointer = "PFN" + spec.extension_prefix.rstrip("_")
+    pointer = "PFN" + described.extension_prefix.rstrip("_")
     found = set()
     for path in source_files(paths):
         for name in code_names(read_source(path)):
@@ -147,8 +147,8 @@ def names_used(paths, api):
                     found.add(name[len(slot):])
             elif name.startswith(flag):
                 rest = name[len(flag):]
-                found.add(name if re.fullmatch(r"\d+_\d+", rest) else spec.extension_prefix + rest)
-            elif name.startswith(spec.extension_prefix) or commands.fullmatch(name):
+                found.add(name if re.fullmatch(r"\d+_\d+", rest) else described.extension_prefix + rest)
+            elif name.startswith(described.extension_prefix) or commands.fullmatch(name):
                 found.add(name)
             elif name.startswith(pointer) and name.endswith("PROC"):
                 found.add(name)
@@ -164,9 +164,9 @@ def propose(reg, providers, api, profile, paths):
 
     A core scan of sources that need the compatibility profile proposes the compatibility
     selection, and the line for standard error says so."""
-    spec = APIS[api]
-    if spec.profiles and profile is None:
-        profile = spec.default_profile
+    described = APIS[api]
+    if described.profiles and profile is None:
+        profile = described.default_profile
     used = names_used(paths, api)
     notice = None
     if profile == "core":
@@ -180,14 +180,14 @@ def propose(reg, providers, api, profile, paths):
             profile = "compatibility"
     proposal = choose(reg, providers, api, profile, used)
     version, extensions = proposal["version"], proposal["extensions"]
-    profile_words = f" --profile {profile}" if spec.profiles else ""
+    profile_words = f" --profile {profile}" if described.profiles else ""
     args = f"--api {api} --version {version}" + profile_words
-    cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if spec.profiles else "")
+    cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if described.profiles else "")
     if extensions:
         args += " --extensions " + ",".join(extensions)
         cmake += " EXTENSIONS " + " ".join(extensions)
     lines = [args, f"# glload_add_loader(<target> {cmake})"]
-    where = f"{spec.title} {profile} profile" if spec.profiles else spec.title
+    where = f"{described.title} {profile} profile" if described.profiles else described.title
     if proposal["absent"]:
         lines.append(f"# in no version or extension of {where} (see --which): "
                      + ", ".join(proposal["absent"]))
@@ -198,12 +198,12 @@ def propose(reg, providers, api, profile, paths):
 
 def choose(reg, providers, api, profile, used):
     """{"version", "extensions", "absent", "unknown"} for the names used, in one profile."""
-    spec = APIS[api]
+    described = APIS[api]
     by_pointer = {"PFN" + c.upper() + "PROC": c for c in reg.commands}
     features = {f.get("name"): number for number, f in reg.features.get(api, {}).items()}
     other_features = {f.get("name") for fs in reg.features.values() for f in fs.values()}
-    flag_name = re.compile(re.escape(spec.names) + r"has_(\d+)_(\d+)")
-    versions = [spec.lowest[profile]]
+    flag_name = re.compile(re.escape(described.names) + r"has_(\d+)_(\d+)")
+    versions = [described.lowest[profile]]
     wanted = set()  # extensions the sources name or test
     provided = {}  # name -> (its lowest version or None, the extensions that provide it)
     absent, unknown = [], []
@@ -215,7 +215,7 @@ def choose(reg, providers, api, profile, used):
         elif name in features:
             versions.append(features[name])
         elif name in reg.extensions:
-            (wanted.add if offered(reg.extensions[name], spec) else absent.append)(name)
+            (wanted.add if offered(reg.extensions[name], described) else absent.append)(name)
         elif providers.known(name):
             version = providers.version(name, api, profile)
             extensions = providers.extensions_of(name, api, profile)
