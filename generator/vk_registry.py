@@ -248,6 +248,8 @@ class VkRegistry:
     def _value(self, e, name, extension_number, constant):
         """The C text of an enum's value: its value, its bit, its offset among the extension's
         values, or the name it is another name of."""
+        if not NAME.fullmatch(name):
+            raise Malformed(f"an enum is named '{name}', which glload cannot write")
         if e.get("alias") is not None:
             if not NAME.fullmatch(e.get("alias")):
                 raise Malformed(f"the enum {name} is another name of '{e.get('alias')}'")

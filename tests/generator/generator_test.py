@@ -405,6 +405,24 @@ class BadRegistries(unittest.TestCase):
             ("an argument file that is a FIFO", small, [f"@{args_fifo}"], "not a regular file"),
         ]
 
+    def test_a_vulkan_enum_value_named_as_c_cannot_be_is_refused(self):
+        registry = "/usr/share/vulkan/registry/vk.xml"
+        if not os.path.isfile(registry):
+            self.skipTest(f"no {registry}")
+        small = registry_fixtures.small_vulkan_registry(registry)
+        # An extension's value of an enum type, which the header writes as an enumerator.
+        bad = edited(small, 'name="VK_STRUCTURE_TYPE_DEPENDENCY_INFO_KHR"',
+                     'name="VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR"')
+        path = os.path.join(self.work, "bad-enum-vk.xml")
+        with open(path, "wb") as f:
+            f.write(bad)
+        out = os.path.join(self.work, "bad-enum-out")
+        done = run(*registry_fixtures.VK_SELECTION, "--registry", path, "--out", out)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+        self.assertIn("an enum is named 'VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR'", done.stderr)
+        self.assertFalse(os.path.exists(out), "the output directory was made")
+
     def test_each_fails_with_one_line_and_leaves_out_as_it_was(self):
         earlier = os.path.join(self.work, "earlier")
         done = run(*registry_fixtures.SELECTION, "--registry", self.good, "--core", CORE,
