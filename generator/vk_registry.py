@@ -44,6 +44,19 @@ def element_text(elem, skip=("comment",)):
     return "".join(parts)
 
 
+
+def check_parameter_names(name, text):
+    """A function pointer type's parameters, from its C text, have names of their own."""
+    params = text.split(")(", 1)[1].rsplit(")", 1)[0] if ")(" in text else ""
+    seen = set()
+    for part in params.split(","):
+        words = re.findall(IDENTIFIER, part)
+        if len(words) < 2:  # "void", or no parameter
+            continue
+        if words[-1] in seen:
+            raise Malformed(f"{name} has two parameters named '{words[-1]}'")
+        seen.add(words[-1])
+
 class VkType:
     def __init__(self, name, category, elem):
         self.name = name
@@ -156,6 +169,8 @@ class VkRegistry:
                         vt.names.append((bound.text or "").strip())
             else:
                 vt.names = [(c.text or "").strip() for c in t.findall("type")]
+                if category == "funcpointer":
+                    check_parameter_names(name, " ".join(element_text(t).split()))
             self.types[name] = vt
             self.type_order.append(name)
 
