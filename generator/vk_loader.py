@@ -1,0 +1,92 @@
+"""The Vulkan loader's slot table: the selection's groups split by the level their commands are
+found at (global, instance, device), the parts of one group sharing its flag, in the form every
+API's slot table has (gl_slots.cpp.in), with each device command's place in GlVkDeviceTable."""
+
+import types
+
+import tables
+from vk_selection import platform_of
+
+LEVELS = {"global": 0, "instance": 1, "device": 2}  # the kinds' low bits, as vk_loader.cpp reads
+DEVICE_EXTENSION = 4  # the kind's bit of a device extension's parts
+
+
+class LevelGroup:
+    """The commands of one group found at one level, as tables.slot_table reads a group."""
+
+    def __init__(self, group, level, commands, kind):
+        self.name, self.is_extension, self.version = group.name, group.is_extension, group.version
+        self.flag, self.level, self.kind = group.flag, level, kind
+        self.loader = f"{group.loader}_{level}"
+        self.commands = commands
+
+
+def level_groups(reg, sel):
+    """Each group's parts by level, in the selection's order; a group without commands is one
+    empty part, so that its flag is still found."""
+    parts = []
+    for g in sel.groups:
+        by_level = {}
+        for c in g.commands:
+            by_level.setdefault(reg.command_level(c), []).append(c)
+        device_extension = g.is_extension and reg.extensions[g.name].get("type") == "device"
+        bit = DEVICE_EXTENSION if device_extension else 0
+        levels = [level for level in LEVELS if level in by_level] or \
+            ["device" if device_extension else "instance" if g.is_extension else "global"]
+        parts += [LevelGroup(g, level, by_level.get(level, []), LEVELS[level] | bit)
+                  for level in levels]
+    return parts
+
+
+def slot_types(reg, sel):
+    """GlProc_vkX for each command: its PFN_ type, or, where a platform's declarations are not
+    included, PFN_vkVoidFunction, so that every slot exists whatever the macros."""
+    guards = {}
+    for g in sel.groups:
+        for c in g.commands:
+            guards.setdefault(c, set()).add(platform_of(reg, g))
+    lines = []
+    for c in sel.commands:
+        if None in guards[c]:
+            lines.append(f"typedef PFN_{c} GlProc_{c};")
+            continue
+        lines += ["#if " + " || ".join(f"defined({m})" for m in sorted(guards[c])),
+                  f"typedef PFN_{c} GlProc_{c};", "#else",
+                  f"typedef PFN_vkVoidFunction GlProc_{c};", "#endif"]
+    return lines
+
+
+def values(reg, sel):
+    """The placeholders of the loader's templates, beside vk_selection.values' declarations."""
+    parts = level_groups(reg, sel)
+    table = tables.slot_table(types.SimpleNamespace(groups=parts, api=sel.api))
+    group_tables = table.pop("group_tables")
+    device_commands = sorted({c for p in parts if p.level == "device" for c in p.commands})
+    offsets = [f"offsetof(GlVkDeviceTable, {c})," if p.level == "device" else "0,"
+               for p in parts for c in p.commands]
+    versions = [p for p in parts if not p.is_extension]
+    prefix = sel.api.command_prefix
+    return {
+        "api_names": sel.api.names,
+        "prefix": sel.api.names.rstrip("_"),
+        "slot": sel.api.names + "slot_",
+        "interface": sel.api.interface,
+        # Named as glload's own names for Vulkan are: glload::vk, beside glload::glx.
+        "namespace": "glload::vk",
+        "table_symbols": "glload_vk_",
+        "command_prefix": prefix,
+        "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
+        "groups": [{"name": f"{p.name} {p.level}", "flag": p.flag, "loader": p.loader, "index": i,
+                    "count": len(p.commands), "kind": p.kind, **group_tables[i]}
+                   for i, p in enumerate(parts)],
+        "flags": [{"name": g.flag} for g in sel.groups],
+        "versions": [{"major": p.version[0], "minor": p.version[1]} for p in versions],
+        "version_count": str(len(versions)),
+        "extension_count": str(len(parts) - len(versions)),
+        "get_string_i": "nullptr",
+        "commands": [{"name": c} for c in sel.commands],
+        "device_commands": [{"name": c} for c in device_commands],
+        "slot_types": slot_types(reg, sel),
+        "table_offsets": offsets,
+        **table,
+    }
