@@ -299,7 +299,7 @@ int main(void) {
     }
     VkInstance instance = VK_NULL_HANDLE;
     uint32_t version = VK_API_VERSION_1_0;
-    if (vkEnumerateInstanceVersion) /* null before Vulkan 1.1 */
+    if (vk_slot_vkEnumerateInstanceVersion) /* null before Vulkan 1.1 */
         CHECK(vkEnumerateInstanceVersion(&version));
     printf("Vulkan instance %u.%u.%u, declarations of VK_HEADER_VERSION %d\n",
            VK_API_VERSION_MAJOR(version), VK_API_VERSION_MINOR(version),

@@ -2,10 +2,11 @@
 found at (global, instance, device), the parts of one group sharing its flag, in the form every
 API's slot table has (gl_slots.cpp.in), with each device command's place in GlVkDeviceTable."""
 
+import re
 import types
 
 import tables
-from vk_selection import platform_of
+from vk_selection import command_guards, guard_lines
 
 LEVELS = {"global": 0, "instance": 1, "device": 2}  # the kinds' low bits, as vk_loader.cpp reads
 DEVICE_EXTENSION = 4  # the kind's bit of a device extension's parts
@@ -41,19 +42,34 @@ def level_groups(reg, sel):
 def slot_types(reg, sel):
     """GlProc_vkX for each command: its PFN_ type, or, where a platform's declarations are not
     included, PFN_vkVoidFunction, so that every slot exists whatever the macros."""
-    guards = {}
-    for g in sel.groups:
-        for c in g.commands:
-            guards.setdefault(c, set()).add(platform_of(reg, g))
     lines = []
-    for c in sel.commands:
-        if None in guards[c]:
+    for c, guard in command_guards(reg, sel).items():
+        if not guard:
             lines.append(f"typedef PFN_{c} GlProc_{c};")
             continue
-        lines += ["#if " + " || ".join(f"defined({m})" for m in sorted(guards[c])),
+        lines += ["#if " + " || ".join(f"defined({m})" for m in sorted(guard)),
                   f"typedef PFN_{c} GlProc_{c};", "#else",
                   f"typedef PFN_vkVoidFunction GlProc_{c};", "#endif"]
     return lines
+
+
+def parameter_name(declaration):
+    """The name a parameter's declaration gives it: its last word outside array bounds."""
+    return re.findall(r"\w+", re.sub(r"\[[^]]*\]", "", declaration))[-1]
+
+
+def usual_names(reg, sel):
+    """Each command by its usual name, a function that calls its slot; not a macro, which would
+    also rename a device table's member of that name."""
+    items = []
+    for c, guard in command_guards(reg, sel).items():
+        ret, params, _ = reg.signature(c)
+        args = ", ".join(parameter_name(p) for p in params)
+        call = f"vk_slot_{c}({args});"
+        body = call if ret.strip() == "void" else "return " + call
+        items.append((guard, f"GLLOAD_VK_USUAL {ret} {c}({', '.join(params) or 'void'}) "
+                                 f"{{ {body} }}"))
+    return guard_lines(items)
 
 
 def values(reg, sel):
@@ -87,6 +103,7 @@ def values(reg, sel):
         "commands": [{"name": c} for c in sel.commands],
         "device_commands": [{"name": c} for c in device_commands],
         "slot_types": slot_types(reg, sel),
+        "usual_names": usual_names(reg, sel),
         "table_offsets": offsets,
         **table,
     }
