@@ -6,6 +6,7 @@ import re
 import types
 
 import tables
+from registry import GenError
 from vk_selection import command_guards, guard_lines
 
 LEVELS = {"global": 0, "instance": 1, "device": 2}  # the kinds' low bits, as vk_loader.cpp reads
@@ -72,8 +73,65 @@ def usual_names(reg, sel):
     return guard_lines(items)
 
 
+# What the loader's core (vk_loader.cpp) calls and reads, declared as it uses them: the commands,
+# each of which the selection must have (vkCreateInstance and vkCreateDevice for their create
+# infos, which the loads take), the structures' members, the handles, and VK_SUCCESS.
+CORE_COMMANDS = {
+    "vkGetInstanceProcAddr": ("PFN_vkVoidFunction", ["VkInstance", "const char *"]),
+    "vkGetDeviceProcAddr": ("PFN_vkVoidFunction", ["VkDevice", "const char *"]),
+    "vkEnumerateInstanceExtensionProperties": (
+        "VkResult", ["const char *", "uint32_t *", "VkExtensionProperties *"]),
+    "vkGetPhysicalDeviceProperties": ("void", ["VkPhysicalDevice", "VkPhysicalDeviceProperties *"]),
+    "vkCreateInstance": None,
+    "vkCreateDevice": None,
+}
+CORE_MEMBERS = {
+    "VkInstanceCreateInfo": ["const VkApplicationInfo * pApplicationInfo",
+                             "uint32_t enabledExtensionCount",
+                             "const char * const * ppEnabledExtensionNames"],
+    "VkApplicationInfo": ["uint32_t apiVersion"],
+    "VkDeviceCreateInfo": ["uint32_t enabledExtensionCount",
+                           "const char * const * ppEnabledExtensionNames"],
+    "VkPhysicalDeviceProperties": ["uint32_t apiVersion"],
+    "VkExtensionProperties": ["char extensionName [ VK_MAX_EXTENSION_NAME_SIZE ]"],
+}
+CORE_HANDLES = ["VkInstance", "VkPhysicalDevice", "VkDevice"]
+
+
+def tokens(declaration):
+    return re.findall(r"\w+|\S", declaration)
+
+
+def check_core_needs(reg, sel):
+    """Whether the selection declares what the core uses, as the core uses it."""
+    malformed = f"the registry {reg.path} declares "
+    for name, wanted in CORE_COMMANDS.items():
+        if name not in sel.commands:
+            raise GenError(f"the selection has no {name}, which glload's Vulkan core needs")
+        if wanted is None:
+            continue
+        ret, params, _ = reg.signature(name)
+        if tokens(ret) != tokens(wanted[0]) or \
+                [tokens(p)[:-1] for p in params] != [tokens(p) for p in wanted[1]]:
+            raise GenError(malformed + f"{name} otherwise than glload's Vulkan core calls it")
+    for name, members in CORE_MEMBERS.items():
+        t = reg.types.get(name)
+        have = [tokens(text) for text, _, _, _ in t.members] if t is not None else []
+        for member in members:
+            if tokens(member) not in have:
+                raise GenError(malformed + f"{name} without the member '{member}' that "
+                               "glload's Vulkan core reads")
+    for name in CORE_HANDLES:
+        if name not in reg.types or reg.types[name].category != "handle":
+            raise GenError(malformed + f"{name} otherwise than as the handle glload's Vulkan "
+                           "core takes")
+    if reg.enum_owner.get("VK_SUCCESS") != "VkResult":
+        raise GenError(malformed + "VK_SUCCESS otherwise than as a VkResult")
+
+
 def values(reg, sel):
     """The placeholders of the loader's templates, beside vk_selection.values' declarations."""
+    check_core_needs(reg, sel)
     parts = level_groups(reg, sel)
     table = tables.slot_table(types.SimpleNamespace(groups=parts, api=sel.api))
     group_tables = table.pop("group_tables")

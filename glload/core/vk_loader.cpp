@@ -31,6 +31,10 @@ constexpr int level_bits = 3;
 constexpr int device_extension = 4;
 constexpr uint32_t version_1_0 = VK_MAKE_API_VERSION(0, 1, 0, 0);
 
+// The one command the core calls beyond Vulkan 1.0's, which every selection has, declared here so
+// that a 1.0 selection's core builds too.
+using EnumerateInstanceVersion = VkResult(VKAPI_PTR *)(uint32_t *version);
+
 // What the loads after vk_load need of the earlier ones.
 PFN_vkGetInstanceProcAddr get_instance_proc_addr;
 uint32_t offered_version;
@@ -162,7 +166,7 @@ int GLLOAD_CALL vk_load(PFN_vkGetInstanceProcAddr entry) {
     // A Vulkan 1.0 loader has no vkEnumerateInstanceVersion.
     offered_version = version_1_0;
     const auto enumerate_version =
-        instance_command<PFN_vkEnumerateInstanceVersion>(nullptr, "vkEnumerateInstanceVersion");
+        instance_command<EnumerateInstanceVersion>(nullptr, "vkEnumerateInstanceVersion");
     if (enumerate_version && enumerate_version(&offered_version) != VK_SUCCESS)
         offered_version = version_1_0;
     const int packed = set_version(offered_version);

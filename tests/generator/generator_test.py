@@ -427,6 +427,10 @@ class BadRegistries(unittest.TestCase):
               "</type>\n        <type category=\"funcpointer\">typedef void (VKAPI_PTR *"
               "<name>PFN_vkFreeFunction</name>"),
              "PFN_vkAllocationFunction has two parameters named 'size'"),
+            # A create info without the member the loader's core reads its extensions from.
+            ("a create info without its enabledExtensionCount",
+             ("<name>enabledExtensionCount</name>", "<name>enabledExtensionTally</name>"),
+             "without the member 'uint32_t enabledExtensionCount' that glload's Vulkan core reads"),
         ]
         for number, (what, (old, new), said) in enumerate(cases):
             with self.subTest(what):
