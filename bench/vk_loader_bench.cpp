@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -215,11 +217,15 @@ int main(int argc, char **argv) {
     VkPhysicalDeviceProperties properties;
     vkGetPhysicalDeviceProperties(setup.physical, &properties);
     void *own = reinterpret_cast<void *>(setup.table.vkCmdDraw);
+    // The Vulkan loader's exported vkCmdDraw, its trampoline, which the tables do not hold.
+    void *vulkan = dlopen("libvulkan.so.1", RTLD_NOW | RTLD_NOLOAD);
     std::printf("device %s; %zu instance and %zu device extensions enabled; %zu queries a load\n"
-                "vkCmdDraw: glload's table %p, volk's table %p, vkGetDeviceProcAddr %p\n",
+                "vkCmdDraw: glload's table %p, volk's table %p, vkGetDeviceProcAddr %p, "
+                "the Vulkan loader's export %p\n",
                 properties.deviceName, setup.instance_extensions.size(),
                 setup.device_extensions.size(), recorded.size(), own, volk_side_draw_entry(),
-                reinterpret_cast<void *>(system_gdpa(setup.device, "vkCmdDraw")));
+                reinterpret_cast<void *>(system_gdpa(setup.device, "vkCmdDraw")),
+                vulkan ? dlsym(vulkan, "vkCmdDraw") : nullptr);
     benchmark::RegisterBenchmark("load/glload", glload_load);
     benchmark::RegisterBenchmark("load/floor", floor_queries);
     benchmark::RegisterBenchmark("load/volk", volk_load);

@@ -326,6 +326,7 @@ const char *json_bool(int value) {
     return value ? "true" : "false";
 }
 
+#ifdef GLLOAD_INFO_VULKAN
 // A JSON object of flags, by name.
 void print_json_flags(const std::vector<std::pair<std::string, int>> &flags) {
     std::printf("{");
@@ -338,7 +339,6 @@ void print_json_flags(const std::vector<std::pair<std::string, int>> &flags) {
     std::printf("}");
 }
 
-#ifdef GLLOAD_INFO_VULKAN
 void print_vulkan_json(const glload_info::VulkanReport &vulkan) {
     if (!vulkan.loader) {
         std::printf(",\n  \"vulkan\": null");
