@@ -1,10 +1,12 @@
 """Writing a selection: the templates of the loader's core filled with the selection's lists, and
 the core's own files beside them.
 
-A template is C or C++ with placeholders: @name@ within a line stands for a value, and a line
-that holds @name@ of a list stands for one line per item, each with the text around the
-placeholder (so " * @notes@" makes comment lines). Every placeholder must have a value here, and
-every value here must serve some template.
+A template is C or C++ with placeholders: @name@ within a line stands for a value, a line that
+holds @list.field@ stands for one line per item of the list, @list.field|text@ joins the items'
+fields with text, and the lines from "@for list@" to "@end@" stand for themselves once per item
+(fill() says it all; docs/design.md shows it). Every placeholder must have a value here, and
+every value here must serve some template: the generator hands the templates data, and all the C
+is theirs.
 """
 
 import errno
@@ -25,7 +27,10 @@ MANIFEST = "files.txt"
 HERE = os.path.dirname(os.path.abspath(__file__))
 OWN_CORES = [os.path.join(HERE, os.pardir, "glload", "core"), os.path.join(HERE, os.pardir, "core")]
 MANIFEST_LINE = re.compile(r"(?:(core|windows|notes) +(\S+)|(template|checked) +(\S+) +(\S+)) *")
-PLACEHOLDER = re.compile(r"@(\w+)(?:\.(\w+))?@")
+# @name@, @list.field@, @list.inner.field@; with |text, a list's items joined by that text.
+PLACEHOLDER = re.compile(r"@(\w+(?:\.\w+)*)(?:\|([^@]*))?@")
+# A line of its own that opens a block over a list, starts its part for an empty list, or ends it.
+BLOCK_LINE = re.compile(r"@(?:for (\w+(?:\.\w+)*)|else|end)@")
 MAX_CORE_FILE_BYTES = 16 << 20
 
 
@@ -109,42 +114,127 @@ def read(path):
 def fill(path, text, values, used):
     """The template's text with its placeholders replaced; adds the names it meets to used.
 
-    @name@ stands for a value. A line with @list.field@ stands for one line per item of the list,
-    each with the item's fields in place (and the values of any @name@ on it); a line with @name@
-    of a list of lines stands for one line per line of it, and holds no other placeholder."""
-    lines = []
-    for number, line in enumerate(text.split("\n"), 1):
-        found = PLACEHOLDER.findall(line)
-        for name, _ in found:
-            if name not in values:
-                raise GenError(f"{path}:{number}: the generator has no @{name}@")
-        used.update(name for name, _ in found)
-        item_lists = {name for name, field in found if field}
-        lists = [name for name, field in found if not field and isinstance(values[name], list)]
-        if len(item_lists) > 1 or (item_lists and lists):
-            raise GenError(f"{path}:{number}: a line takes the items of one list")
-        if item_lists:
-            name = item_lists.pop()
-            for item in values[name]:
-                lines.append(PLACEHOLDER.sub(lambda m: field_value(path, number, m, values, item), line))
-            continue
-        if not lists:
-            lines.append(PLACEHOLDER.sub(lambda m: values[m.group(1)], line))
-            continue
-        if len(found) > 1:
-            raise GenError(f"{path}:{number}: the list @{lists[0]}@ must be the line's only placeholder")
-        before, after = line.split(f"@{lists[0]}@")
-        lines += [(before + item + after).rstrip() for item in values[lists[0]]]
-    return "\n".join(lines)
+    @name@ stands for a value, @list.field@ for a field of a list's item: a line that holds it
+    stands for one line per item (a list of lines gives one line per line, its ends stripped). A
+    field may hold a list of its own, @list.inner.field@; one list on a line repeats it, and
+    @list.inner.field|text@ joins the inner items' fields with text in place. A block, the lines
+    from "@for list@" to "@end@" (each a line of its own), stands for its lines once per item, in
+    which @list.field@ is that item's; the lines after an "@else@" in it stand for an empty
+    list."""
+    lines = text.split("\n")
+    block, rest = parse_block(path, lines, 0)
+    if rest < len(lines):
+        raise GenError(f"{path}:{rest + 1}: @end@ or @else@ without its @for@")
+    return "\n".join(render(path, block, values, used))
 
 
-def field_value(path, number, match, values, item):
-    name, field = match.group(1), match.group(2)
-    if not field:
-        return values[name]
-    if field not in item:
-        raise GenError(f"{path}:{number}: the generator's @{name}@ items have no field {field}")
-    return str(item[field])
+def parse_block(path, lines, start):
+    """The lines from start up to an @end@ or @else@ of the enclosing block: (nodes, where it
+    stopped). A node is (number, line) or (number, list path, its lines, its lines for none)."""
+    nodes, i = [], start
+    while i < len(lines):
+        marker = BLOCK_LINE.fullmatch(lines[i].strip())
+        if not marker:
+            nodes.append((i + 1, lines[i]))
+            i += 1
+            continue
+        if marker.group(1) is None:
+            return nodes, i
+        number = i + 1
+        body, i = parse_block(path, lines, i + 1)
+        otherwise = []
+        if i < len(lines) and lines[i].strip() == "@else@":
+            otherwise, i = parse_block(path, lines, i + 1)
+        if i >= len(lines) or lines[i].strip() != "@end@":
+            raise GenError(f"{path}:{number}: @for {marker.group(1)}@ has no @end@")
+        nodes.append((number, marker.group(1), body, otherwise))
+        i += 1
+    return nodes, i
+
+
+def render(path, nodes, scope, used):
+    out = []
+    for node in nodes:
+        if len(node) == 4:
+            number, name, body, otherwise = node
+            found = lookup(path, number, name, scope, used)
+            if not isinstance(found, Repeat) or found.rest:
+                raise GenError(f"{path}:{number}: @for {name}@ takes a list")
+            for item in found.items:
+                out += render(path, body, dict(scope, **{found.name: item}), used)
+            if not found.items:
+                out += render(path, otherwise, scope, used)
+            continue
+        out += fill_line(path, *node, scope, used)
+    return out
+
+
+class Repeat:
+    """A list a placeholder meets on its path: its items, the path that names one of them, and
+    the fields that the placeholder takes of each."""
+
+    def __init__(self, items, name, rest):
+        self.items, self.name, self.rest = items, name, rest
+
+
+def lookup(path, number, name, scope, used):
+    """The value of a placeholder's path in scope (the values, and the items of the blocks around
+    it by their lists' paths): the text, or a Repeat where the path meets a list."""
+    parts = name.split(".")
+    known = next((n for n in range(len(parts), 0, -1) if ".".join(parts[:n]) in scope), 0)
+    if not known:
+        raise GenError(f"{path}:{number}: the generator has no @{parts[0]}@")
+    used.add(parts[0])
+    value = scope[".".join(parts[:known])]
+    for n in range(known, len(parts) + 1):
+        if isinstance(value, list):
+            return Repeat(value, ".".join(parts[:n]), parts[n:])
+        if n == len(parts):
+            break
+        if not isinstance(value, dict) or parts[n] not in value:
+            raise GenError(f"{path}:{number}: the generator's @{'.'.join(parts[:n])}@ has no "
+                           f"field {parts[n]}")
+        value = value[parts[n]]
+    if isinstance(value, dict):
+        raise GenError(f"{path}:{number}: @{name}@ is an item, not a text")
+    return str(value)
+
+
+def fill_line(path, number, line, scope, used):
+    """A line's copies: one, or one per item of the one list its plain placeholders meet (a joined
+    placeholder joins the items of the list its path ends in, in each copy)."""
+    repeats = {}
+    for match in PLACEHOLDER.finditer(line):
+        found = lookup(path, number, match.group(1), scope, used)
+        if isinstance(found, Repeat) and match.group(2) is None:
+            repeats[found.name] = found
+    if len(repeats) > 1:
+        raise GenError(f"{path}:{number}: a line takes the items of one list")
+    if not repeats:
+        return [PLACEHOLDER.sub(lambda m: joined(path, number, m, scope, used), line)]
+    repeat = repeats.popitem()[1]
+    copies = []
+    for item in repeat.items:
+        inner = dict(scope, **{repeat.name: item})
+        copies.append(PLACEHOLDER.sub(lambda m: joined(path, number, m, inner, used), line))
+    # A list of lines: its empty ones leave no trailing spaces.
+    return [c.rstrip() for c in copies] if repeat.items and isinstance(repeat.items[0], str) \
+        else copies
+
+
+def joined(path, number, match, scope, used):
+    name, joiner = match.group(1), match.group(2)
+    found = lookup(path, number, name, scope, used)
+    if not isinstance(found, Repeat):
+        return found
+    if joiner is None:
+        raise GenError(f"{path}:{number}: @{name}@ meets a second list on the line")
+    texts = [lookup(path, number, name, dict(scope, **{found.name: item}), used)
+             for item in found.items]
+    if any(isinstance(t, Repeat) for t in texts):
+        raise GenError(f"{path}:{number}: @{name}|{joiner}@ meets two lists: the line names the "
+                       "outer one's items without |")
+    return joiner.join(texts)
 
 
 def notes(reg, sel, core, template):
@@ -241,10 +331,13 @@ def values(reg, sel, checked):
         "namespace": sel.api.namespace,
         "table_symbols": sel.api.table_symbols,
         "command_prefix": prefix,
-        "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
+        "command_prefix_letters": list(prefix),
         "groups": [{"name": g.name, "flag": g.flag, "loader": g.loader, "index": i,
                     "major": g.version[0], "minor": g.version[1], "count": len(g.commands),
-                    "command_list": command_list_name(g),
+                    "suffix": g.suffix,
+                    # One item where the group has commands, for an array of their indices.
+                    "indexed": [{}] if g.commands else [],
+                    "index_rows": index_rows(g, index),
                     # The system headers' conventions, the registry's own names: GL_VERSION_4_5
                     # or GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug.
                     "macro": g.name if g.is_extension else features[g.name].get("name"),
@@ -259,7 +352,6 @@ def values(reg, sel, checked):
         "command_count": str(len(commands)),
         "version_count": str(len(versions)),
         "extension_count": str(len(extensions)),
-        "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         **table,
         **api_values(reg, sel, index, command_items, checked),
     }
@@ -271,7 +363,7 @@ def api_values(reg, sel, index, command_items, checked):
         return gl_values(reg, sel, index, command_items, checked)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-            "get_string_i": "nullptr"}
+            "get_string_i": []}
 
 
 def gl_values(reg, sel, index, command_items, checked):
@@ -279,7 +371,8 @@ def gl_values(reg, sel, index, command_items, checked):
     check_core_calls(reg, sel, index)
     extensions = [g for g in sel.groups if g.is_extension]
     values = {
-        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        # The command that lists extensions one by one, where the selection has it.
+        "get_string_i": [{"name": "glGetStringi"}] if "glGetStringi" in index else [],
         # gl_loader.h
         "checked": "1" if checked else "0",
         # gl.h
@@ -305,18 +398,10 @@ def pointer_type(command):
     return f"PFN{command.upper()}PROC"
 
 
-def command_list_name(group):
-    return f"group_{group.suffix}_commands" if group.commands else "nullptr"
-
-
-def command_list(group, index):
-    """The group's commands as indices into gl_command_names, 16 a line; none for an empty group,
-    which an array cannot be."""
-    if not group.commands:
-        return []
-    ids = [str(index[c]) for c in group.commands]
-    return ([f"static const uint16_t {command_list_name(group)}[] = {{"]
-            + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
+def index_rows(group, index):
+    """The group's commands as indices into the command table, 16 a row."""
+    ids = [index[c] for c in group.commands]
+    return [{"ids": ids[i:i + 16]} for i in range(0, len(ids), 16)]
 
 
 def generate(reg, sel, core, checked=False, common=None):

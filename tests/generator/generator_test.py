@@ -846,6 +846,64 @@ class Tables(unittest.TestCase):
                 self.assertGreaterEqual(len(entries), 2 * count)
 
 
+class Templates(unittest.TestCase):
+    """The templates' placeholders, lines and blocks, filled from a small set of values."""
+
+    VALUES = {
+        "title": "OpenGL",
+        "notes": ["one", "", "three"],
+        "prefix": ["g", "l"],
+        "none": [],
+        "groups": [{"name": "1.0", "ids": [{"row": [0, 1]}, {"row": [2]}], "has": [{}]},
+                   {"name": "GL_X", "ids": [], "has": []}],
+    }
+
+    def test_each_template_gives_its_text(self):
+        cases = [
+            ("a value", "title: @title@", "title: OpenGL"),
+            ("a list of lines, its empty ones stripped", " * @notes@", " * one\n *\n * three"),
+            ("a line per item", "{@groups.name@},", "{1.0},\n{GL_X},"),
+            ("a list joined", "{'@prefix|', '@'}", "{'g', 'l'}"),
+            ("an empty list joined", "(@none|, @)", "()"),
+            ("a block per item, an inner list per line, the outer item's field on it",
+             "@for groups@\n[@groups.name@]\n@for groups.ids@\n    @groups.ids.row|, @ (@groups.name@),\n@end@\n@end@",
+             "[1.0]\n    0, 1 (1.0),\n    2 (1.0),\n[GL_X]"),
+            ("a block's part for an empty list",
+             "@for groups@\n@for groups.has@\n@groups.name@ has\n@else@\n@groups.name@ has not\n@end@\n@end@",
+             "1.0 has\nGL_X has not"),
+            ("an empty block", "a\n@for none@\nnever\n@end@\nb", "a\nb"),
+        ]
+        for what, template, text in cases:
+            with self.subTest(what):
+                self.assertEqual(output.fill("t.in", template, self.VALUES, set()), text)
+
+    def test_each_fault_is_named_with_its_line(self):
+        cases = [
+            ("a name the generator lacks", "x\n@nothing@", "t.in:2: the generator has no @nothing@"),
+            ("a field the items lack", "@groups.size@", "t.in:1: the generator's @groups@ has no field size"),
+            ("two lists on a line", "@groups.name@ @notes@", "t.in:1: a line takes the items of one list"),
+            ("an item where a text goes", "@for groups@\n@groups@\n@end@", "t.in:2: @groups@ is an item"),
+            ("an inner list on a line repeated for the outer one", "@for groups@\n@groups.ids.row@\n@end@",
+             "t.in:2: @groups.ids.row@ meets a second list"),
+            ("a join over two lists", "@groups.ids.row|, @", "t.in:1: @groups.ids.row|, @ meets two lists"),
+            ("a block without its end", "a\n@for groups@\nb", "t.in:2: @for groups@ has no @end@"),
+            ("an end without its block", "a\n@end@", "t.in:2: @end@ or @else@ without its @for@"),
+            ("a block over a text", "@for title@\n@end@", "t.in:1: @for title@ takes a list"),
+        ]
+        for what, template, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(GenError) as raised:
+                    output.fill("t.in", template, self.VALUES, set())
+                self.assertIn(message, str(raised.exception))
+
+    def test_the_names_a_template_meets_are_counted_as_used(self):
+        used = set()
+        output.fill("t.in", "@for groups@\n@groups.name@ @title@\n@end@\n@for none@\n@prefix@\n@end@",
+                    self.VALUES, used)
+        # A block over an empty list still uses its list, though not what its lines name.
+        self.assertEqual(used, {"groups", "title", "none"})
+
+
 class Lookups(unittest.TestCase):
     """--which and --scan: what brings a name, and what a program's sources need."""
 
