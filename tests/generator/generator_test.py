@@ -547,14 +547,21 @@ class ComputedSelections(unittest.TestCase):
         self.assertNotIn("DescribePixelFormat", wgl.groups["1_0"])
 
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
-        ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
-                            "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
+        # gridlet's selection, and apart from it the commands it adds to the registry's groups
+        # (an extension's core command, which the registry has in a version's group).
+        with open(os.path.join(ROOT, "glload", "selection.args"), encoding="utf-8") as f:
+            words = iter([w for line in f if not line.startswith("#") for w in line.split()])
+        plain, additions = [], []
+        for word in words:
+            if word == "--add":
+                additions.append(next(words).split(":"))
+            else:
+                plain.append(word)
+        ours = Generated.of(*plain).groups
         with open(os.path.join(ROOT, "glload", "generated", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
-        # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
-        # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.
-        program["ARB_multisample"].remove("glSampleCoverage")
-        program["ARB_robustness"].remove("glReadnPixels")
+        for group, command in additions:
+            program[group.removeprefix("GL_")].remove(command)
         self.assertEqual(list(ours), list(program))
         for group in program:
             self.assertEqual(ours[group], program[group], group)
