@@ -13,6 +13,7 @@ import errno
 import os
 import re
 import shutil
+import stat
 import tempfile
 
 import tables
@@ -425,11 +426,58 @@ def generate(reg, sel, core, checked=False, common=None):
     return files
 
 
-def write_all(base, files):
+def generated_line(reg, core):
+    """What the first line of every file the generator makes from the registry says, as a
+    pattern: the notes template's first line, with the registry's name in place."""
+    first = core.read(core.notes).split("\n", 1)[0]
+    parts = PLACEHOLDER.split(first)
+    # split() gives the text, then each placeholder's two groups, then the text after it.
+    pattern = ""
+    for i in range(0, len(parts), 3):
+        pattern += re.escape(parts[i])
+        if i + 1 < len(parts):
+            pattern += re.escape(reg.name) if parts[i + 1] == "registry_name" else ".+"
+    return re.compile(pattern)
+
+
+def stale(base, files, marker):
+    """The files under base that the generator made earlier from the same registry and that
+    files no longer lists: in the folders the listed files are in, each regular file one of whose
+    first three lines (an older generator's place for it) carries marker. A file it did not make
+    carries no such line and stays."""
+    found = []
+    for folder in sorted({os.path.dirname(r) for r in files} | {""}):
+        try:
+            entries = sorted(os.scandir(os.path.join(base, folder)), key=lambda e: e.name)
+        except OSError:
+            continue  # a folder the writing makes
+        for entry in entries:
+            relative = f"{folder}/{entry.name}" if folder else entry.name
+            if relative not in files and entry.is_file(follow_symlinks=False) \
+                    and made_by_generator(entry.path, marker):
+                found.append(relative)
+    return found
+
+
+def made_by_generator(path, marker):
+    try:  # never a FIFO or a link, which a file could have become since it was listed
+        fd = os.open(path, os.O_RDONLY | getattr(os, "O_NOFOLLOW", 0) | getattr(os, "O_NONBLOCK", 0))
+    except OSError:
+        return False
+    with os.fdopen(fd, "rb") as f:
+        if not stat.S_ISREG(os.fstat(fd).st_mode):
+            return False
+        head = f.read(4096).decode("utf-8", "replace").split("\n")[:3]
+    return any(marker.search(line) for line in head)
+
+
+def write_all(base, files, marker=None):
     """Writes the files under base, all or nothing: each is written into a staging folder first,
     then moved into place, and each file it replaces is kept aside until every move has
-    succeeded. A failure at any point, a move included, puts back what was there and removes what
-    was made, folders included."""
+    succeeded; with marker (generated_line()), the files of the registry's selections made there
+    earlier that files does not list are put aside too, and gone at the end. A failure at any
+    point, a move included, puts back what was there and removes what was made, folders
+    included."""
     made = []  # folders made outside the staging folder, outermost first
     try:
         make_folders(base, made)
@@ -441,7 +489,8 @@ def write_all(base, files):
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8", newline="\n") as f:
                     f.write(text)
-            move_into_place(base, staging, files, made)
+            leftovers = stale(base, files, marker) if marker else []
+            move_into_place(base, staging, files, made, leftovers)
         finally:
             shutil.rmtree(staging, ignore_errors=True)
     except BaseException:
@@ -453,9 +502,15 @@ def write_all(base, files):
         raise
 
 
-def move_into_place(base, staging, files, made):
-    moved = []  # (target, where the file it replaced is kept, or None)
+def move_into_place(base, staging, files, made, leftovers):
+    moved = []  # (target, where the file it replaced is kept, or None; whether one was added)
     try:
+        for relative in leftovers:
+            writing.checkpoint()
+            kept = os.path.join(staging, "old", relative)
+            os.makedirs(os.path.dirname(kept), exist_ok=True)
+            os.replace(os.path.join(base, relative), kept)
+            moved.append((os.path.join(base, relative), kept, False))
         for relative in files:
             writing.checkpoint()
             target = os.path.join(base, relative)
@@ -473,11 +528,12 @@ def move_into_place(base, staging, files, made):
                 if kept:
                     os.replace(kept, target)
                 raise
-            moved.append((target, kept))
+            moved.append((target, kept, True))
     except BaseException:
-        for target, kept in reversed(moved):
+        for target, kept, added in reversed(moved):
             try:
-                os.remove(target)
+                if added:
+                    os.remove(target)
                 if kept:
                     os.replace(kept, target)
             except OSError:
@@ -490,12 +546,13 @@ def make_folders(path, made):
     made += writing.make_missing(path)
 
 
-def check(base, files):
+def check(base, files, marker=None):
     """0 when every file under base is as given, else 1 after a diff of each that is not. A path
-    that is not a regular file counts as differing and is not read."""
+    that is not a regular file counts as differing and is not read. With marker, a file the
+    generator made there earlier that files no longer lists (stale()) is one more difference."""
     import difflib  # only a check shows differences
 
-    stale = False
+    differs = False
     for relative, wanted in files.items():
         path = os.path.join(base, relative)
         try:
@@ -503,10 +560,14 @@ def check(base, files):
         except GenError:
             current = None
         if current != wanted.encode("utf-8"):
-            stale = True
+            differs = True
             shown = "" if current is None else current.decode("utf-8", "replace")
             if current is None:
                 writing.to_stderr(f"{path}: not a regular file")
             writing.to_stdout("".join(difflib.unified_diff(
                 shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1)))
-    return 1 if stale else 0
+    for relative in stale(base, files, marker) if marker else []:
+        differs = True
+        writing.to_stderr(f"{os.path.join(base, relative)}: generated, and no longer a file of the "
+                          "selection")
+    return 1 if differs else 0

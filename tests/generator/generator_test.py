@@ -780,6 +780,51 @@ class OwnCore(unittest.TestCase):
         written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
         self.assertEqual(written, {made for _, made in core.templates})
 
+    def test_a_regeneration_leaves_the_selections_files_and_no_stale_one_of_its_own(self):
+        selection = ["--api", "gl", "--version", "2.1", "--registry", REGISTRY]
+        fresh = os.path.join(self.work, "fresh")
+        self.assertEqual(run(*selection, "--out", fresh).returncode, 0)
+        out = os.path.join(self.work, "out")
+        self.assertEqual(run(*selection, "--extensions", "GL_KHR_debug", "--out", out).returncode, 0)
+        # What an earlier generator made there, of this registry: a file the manifest no longer
+        # lists, one of them in an older form (the generated line after clang-format's).
+        with open(os.path.join(out, "gl_slots.cpp"), encoding="utf-8") as f:
+            made = f.read()
+        first, rest = made.split("\n", 1)
+        stale = {"gl_old_slots.cpp": made,
+                 "include/glload/gl_old.h": "/* clang-format off */\n/*\n * " + first[3:] + "\n */\n"}
+        # And what it did not make: the user's own files, one that quotes the line further down,
+        # one of another registry's selection, a link to a generated file.
+        own = {"mine.cpp": "int mine;\n", "include/glload/notes.h": "/*\n\n\n" + first + "\n*/\n",
+               "glx_slots.cpp": first.replace("gl.xml", "glx.xml") + "\n"}
+        for relative, text in {**stale, **own}.items():
+            with open(os.path.join(out, relative), "w", encoding="utf-8") as f:
+                f.write(text)
+        os.symlink("gl_slots.cpp", os.path.join(out, "linked.cpp"))
+
+        done = run(*selection, "--check", "--out", out)
+        self.assertEqual(done.returncode, 1)
+        for relative in stale:
+            self.assertIn(os.path.join(out, relative) + ": generated, and no longer", done.stderr)
+        for relative in [*own, "linked.cpp"]:
+            self.assertNotIn(os.path.join(out, relative), done.stderr)
+
+        # A failed writing puts the stale files back with the rest.
+        os.remove(os.path.join(out, "gl_loader.cpp"))
+        os.mkdir(os.path.join(out, "gl_loader.cpp"))
+        before = registry_fixtures.tree(out)
+        done = run(*selection, "--out", out)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(changed(registry_fixtures.tree(out), before), [])
+        os.rmdir(os.path.join(out, "gl_loader.cpp"))
+
+        done = run(*selection, "--out", out)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        expected = dict(registry_fixtures.tree(fresh), **{r: t.encode() for r, t in own.items()})
+        expected["linked.cpp"] = expected["gl_slots.cpp"]
+        self.assertEqual(registry_fixtures.tree(out), expected)
+        self.assertEqual(run(*selection, "--check", "--out", out).returncode, 0)
+
     def test_every_made_file_says_on_its_first_line_what_made_it(self):
         generated = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug")
         for made in registry_fixtures.tree(generated.dir):
