@@ -172,7 +172,7 @@ class Declarations:
         return GenError(f"the registry {self.reg.path} is malformed: {text}")
 
     def constants(self):
-        """#define lines of the constants and the extensions' own values (names and versions)."""
+        """The constants and the extensions' own values (names and versions), in runs."""
         items = []
         for name in self.reg.constants:
             if name in self.guards:
