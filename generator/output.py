@@ -10,6 +10,7 @@ is theirs.
 """
 
 import errno
+import functools
 import os
 import re
 import shutil
@@ -126,7 +127,7 @@ def fill(path, text, values, used):
     block, rest = parse_block(path, lines, 0)
     if rest < len(lines):
         raise GenError(f"{path}:{rest + 1}: @end@ or @else@ without its @for@")
-    return "\n".join(render(path, block, values, used))
+    return "\n".join(render(path, block, values, {}, used))
 
 
 def parse_block(path, lines, start):
@@ -153,20 +154,21 @@ def parse_block(path, lines, start):
     return nodes, i
 
 
-def render(path, nodes, scope, used):
+def render(path, nodes, values, bound, used):
+    """The nodes' lines; bound: the items of the blocks around them, by their lists' paths."""
     out = []
     for node in nodes:
         if len(node) == 4:
             number, name, body, otherwise = node
-            found = lookup(path, number, name, scope, used)
+            found = lookup(path, number, name, values, bound, used)
             if not isinstance(found, Repeat) or found.rest:
                 raise GenError(f"{path}:{number}: @for {name}@ takes a list")
             for item in found.items:
-                out += render(path, body, dict(scope, **{found.name: item}), used)
+                out += render(path, body, values, dict(bound, **{found.name: item}), used)
             if not found.items:
-                out += render(path, otherwise, scope, used)
+                out += render(path, otherwise, values, bound, used)
             continue
-        out += fill_line(path, *node, scope, used)
+        out += fill_line(path, *node, values, bound, used)
     return out
 
 
@@ -178,15 +180,18 @@ class Repeat:
         self.items, self.name, self.rest = items, name, rest
 
 
-def lookup(path, number, name, scope, used):
-    """The value of a placeholder's path in scope (the values, and the items of the blocks around
-    it by their lists' paths): the text, or a Repeat where the path meets a list."""
-    parts = name.split(".")
-    known = next((n for n in range(len(parts), 0, -1) if ".".join(parts[:n]) in scope), 0)
-    if not known:
+def lookup(path, number, name, values, bound, used):
+    """The value of a placeholder's path, from the innermost block item it starts with, else
+    from the values: the text, or a Repeat where the path meets a list."""
+    parts, prefixes = path_parts(name)
+    known = next((n for prefix, n in prefixes if prefix in bound), 0) if bound else 0
+    if known:
+        value = bound[prefixes[-known][0]]
+    elif parts[0] in values:
+        known, value = 1, values[parts[0]]
+    else:
         raise GenError(f"{path}:{number}: the generator has no @{parts[0]}@")
     used.add(parts[0])
-    value = scope[".".join(parts[:known])]
     for n in range(known, len(parts) + 1):
         if isinstance(value, list):
             return Repeat(value, ".".join(parts[:n]), parts[n:])
@@ -201,36 +206,74 @@ def lookup(path, number, name, scope, used):
     return str(value)
 
 
-def fill_line(path, number, line, scope, used):
+@functools.lru_cache(maxsize=None)
+def path_parts(name):
+    """A placeholder's path: its parts, and the paths that begin it, the longest first."""
+    parts = name.split(".")
+    return parts, [(".".join(parts[:n]), n) for n in range(len(parts), 0, -1)]
+
+
+def fill_line(path, number, line, values, bound, used):
     """A line's copies: one, or one per item of the one list its plain placeholders meet (a joined
     placeholder joins the items of the list its path ends in, in each copy)."""
+    if "@" not in line:
+        return [line]
+    pieces = PLACEHOLDER.split(line)  # text, then each placeholder's path and joiner and text
+    marks = [(pieces[i], pieces[i + 1]) for i in range(1, len(pieces), 3)]
     repeats = {}
-    for match in PLACEHOLDER.finditer(line):
-        found = lookup(path, number, match.group(1), scope, used)
-        if isinstance(found, Repeat) and match.group(2) is None:
+    for name, joiner in marks:
+        found = lookup(path, number, name, values, bound, used)
+        if isinstance(found, Repeat) and joiner is None:
             repeats[found.name] = found
     if len(repeats) > 1:
         raise GenError(f"{path}:{number}: a line takes the items of one list")
     if not repeats:
-        return [PLACEHOLDER.sub(lambda m: joined(path, number, m, scope, used), line)]
+        return [interleave(pieces, [joined(path, number, n, j, values, bound, used) for n, j in marks])]
     repeat = repeats.popitem()[1]
+    # What does not depend on the item is filled once; an item's own field is read from it.
+    own = repeat.name + "."
+    per_item = []
+    for name, joiner in marks:
+        if name != repeat.name and not name.startswith(own):
+            per_item.append(joined(path, number, name, joiner, values, bound, used))
+            continue
+        field = name[len(own):] if joiner is None and "." not in name[len(own):] else None
+        per_item.append((name, joiner, field))
     copies = []
     for item in repeat.items:
-        inner = dict(scope, **{repeat.name: item})
-        copies.append(PLACEHOLDER.sub(lambda m: joined(path, number, m, inner, used), line))
+        texts = []
+        for mark in per_item:
+            if isinstance(mark, str):
+                texts.append(mark)
+                continue
+            name, joiner, field = mark
+            value = item.get(field) if field and isinstance(item, dict) else None
+            if value is None or isinstance(value, (list, dict)):
+                value = joined(path, number, name, joiner, values, dict(bound, **{repeat.name: item}),
+                               used)
+            texts.append(str(value))
+        copies.append(interleave(pieces, texts))
     # A list of lines: its empty ones leave no trailing spaces.
     return [c.rstrip() for c in copies] if repeat.items and isinstance(repeat.items[0], str) \
         else copies
 
 
-def joined(path, number, match, scope, used):
-    name, joiner = match.group(1), match.group(2)
-    found = lookup(path, number, name, scope, used)
+def interleave(pieces, texts):
+    """The line split by PLACEHOLDER with each placeholder's text in its place."""
+    out = [pieces[0]]
+    for k, text in enumerate(texts):
+        out += [text, pieces[3 * k + 3]]
+    return "".join(out)
+
+
+def joined(path, number, name, joiner, values, bound, used):
+    """A placeholder's text: its value, or the items of the list it ends in joined by joiner."""
+    found = lookup(path, number, name, values, bound, used)
     if not isinstance(found, Repeat):
         return found
     if joiner is None:
         raise GenError(f"{path}:{number}: @{name}@ meets a second list on the line")
-    texts = [lookup(path, number, name, dict(scope, **{found.name: item}), used)
+    texts = [lookup(path, number, name, values, dict(bound, **{found.name: item}), used)
              for item in found.items]
     if any(isinstance(t, Repeat) for t in texts):
         raise GenError(f"{path}:{number}: @{name}|{joiner}@ meets two lists: the line names the "
