@@ -7,7 +7,7 @@ import types
 
 import tables
 from registry import GenError
-from vk_selection import command_guards, guard_lines
+from vk_selection import command_guards
 
 LEVELS = {"global": 0, "instance": 1, "device": 2}  # the kinds' low bits, as vk_loader.cpp reads
 DEVICE_EXTENSION = 4  # the kind's bit of a device extension's parts
@@ -40,18 +40,9 @@ def level_groups(reg, sel):
     return parts
 
 
-def slot_types(reg, sel):
-    """GlProc_vkX for each command: its PFN_ type, or, where a platform's declarations are not
-    included, PFN_vkVoidFunction, so that every slot exists whatever the macros."""
-    lines = []
-    for c, guard in command_guards(reg, sel).items():
-        if not guard:
-            lines.append(f"typedef PFN_{c} GlProc_{c};")
-            continue
-        lines += ["#if " + " || ".join(f"defined({m})" for m in sorted(guard)),
-                  f"typedef PFN_{c} GlProc_{c};", "#else",
-                  f"typedef PFN_vkVoidFunction GlProc_{c};", "#endif"]
-    return lines
+def guard_item(guard):
+    """A command's guard as a block's list: its platforms' macros, or nothing."""
+    return [{"macros": sorted(guard)}] if guard else []
 
 
 def parameter_name(declaration):
@@ -60,17 +51,16 @@ def parameter_name(declaration):
 
 
 def usual_names(reg, sel):
-    """Each command by its usual name, a function that calls its slot; not a macro, which would
-    also rename a device table's member of that name."""
+    """Each command by its usual name, a function that calls its slot (not a macro, which would
+    also rename a device table's member of that name): its parts, and whether it returns a
+    value."""
     items = []
     for c, guard in command_guards(reg, sel).items():
         ret, params, _ = reg.signature(c)
-        args = ", ".join(parameter_name(p) for p in params)
-        call = f"vk_slot_{c}({args});"
-        body = call if ret.strip() == "void" else "return " + call
-        items.append((guard, f"GLLOAD_VK_USUAL {ret} {c}({', '.join(params) or 'void'}) "
-                                 f"{{ {body} }}"))
-    return guard_lines(items)
+        items.append({"name": c, "ret": ret, "params": ", ".join(params) or "void",
+                      "args": ", ".join(parameter_name(p) for p in params),
+                      "guard": guard_item(guard), "value": [] if ret.strip() == "void" else [{}]})
+    return items
 
 
 # What the loader's core (vk_loader.cpp) calls and reads, declared as it uses them: the commands,
@@ -136,7 +126,8 @@ def values(reg, sel):
     table = tables.slot_table(types.SimpleNamespace(groups=parts, api=sel.api))
     group_tables = table.pop("group_tables")
     device_commands = sorted({c for p in parts if p.level == "device" for c in p.commands})
-    offsets = [f"offsetof(GlVkDeviceTable, {c})," if p.level == "device" else "0,"
+    # Each query's member of the device table, for the device-level ones.
+    offsets = [{"member": [{"table": "GlVkDeviceTable", "name": c}] if p.level == "device" else []}
                for p in parts for c in p.commands]
     versions = [p for p in parts if not p.is_extension]
     prefix = sel.api.command_prefix
@@ -149,7 +140,7 @@ def values(reg, sel):
         "namespace": "glload::vk",
         "table_symbols": "glload_vk_",
         "command_prefix": prefix,
-        "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
+        "command_prefix_letters": list(prefix),
         "groups": [{"name": f"{p.name} {p.level}", "flag": p.flag, "loader": p.loader, "index": i,
                     "count": len(p.commands), "kind": p.kind, **group_tables[i]}
                    for i, p in enumerate(parts)],
@@ -157,10 +148,11 @@ def values(reg, sel):
         "versions": [{"major": p.version[0], "minor": p.version[1]} for p in versions],
         "version_count": str(len(versions)),
         "extension_count": str(len(parts) - len(versions)),
-        "get_string_i": "nullptr",
+        "get_string_i": [],
         "commands": [{"name": c} for c in sel.commands],
         "device_commands": [{"name": c} for c in device_commands],
-        "slot_types": slot_types(reg, sel),
+        "slot_types": [{"name": c, "guard": guard_item(guard)}
+                       for c, guard in command_guards(reg, sel).items()],
         "usual_names": usual_names(reg, sel),
         "table_offsets": offsets,
         **table,
