@@ -6,6 +6,7 @@
 #include <glload/vk_loader.h>
 #include "gl_selection.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -139,10 +140,14 @@ int set_device_flags(VkDevice device, VkPhysicalDevice physical_device,
     const auto properties = instance_command<PFN_vkGetPhysicalDeviceProperties>(
         loaded_instance, "vkGetPhysicalDeviceProperties");
     if (physical_device && properties) {
-        VkPhysicalDeviceProperties own;
-        properties(physical_device, &own);
-        if (before(own.apiVersion, version))
-            version = own.apiVersion;
+        // Storage rather than an object, whatever the registry makes of the other members.
+        alignas(VkPhysicalDeviceProperties) unsigned char own[sizeof(VkPhysicalDeviceProperties)];
+        properties(physical_device, reinterpret_cast<VkPhysicalDeviceProperties *>(own));
+        uint32_t physical_version;
+        std::memcpy(&physical_version, own + offsetof(VkPhysicalDeviceProperties, apiVersion),
+                    sizeof physical_version);
+        if (before(physical_version, version))
+            version = physical_version;
     }
     const int packed = set_version(version);
     glload::clear_extension_flags_of_kind(table, kinds, device_extension, device_extension);

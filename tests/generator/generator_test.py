@@ -427,6 +427,10 @@ class BadRegistries(unittest.TestCase):
               "</type>\n        <type category=\"funcpointer\">typedef void (VKAPI_PTR *"
               "<name>PFN_vkFreeFunction</name>"),
              "PFN_vkAllocationFunction has two parameters named 'size'"),
+            # A structure that has lost its category, which nothing would then declare.
+            ("a structure without its category",
+             ('<type category="struct" name="VkApplicationInfo">', '<type name="VkApplicationInfo">'),
+             "the type VkApplicationInfo has a definition but no category"),
             # A create info without the member the loader's core reads its extensions from.
             ("a create info without its enabledExtensionCount",
              ("<name>enabledExtensionCount</name>", "<name>enabledExtensionTally</name>"),
