@@ -483,12 +483,17 @@ def generated_line(reg, core):
     return re.compile(pattern)
 
 
-def stale(base, files, marker):
+def stale(base, files, marker, copies=()):
     """The files under base that the generator made earlier from the same registry and that
     files no longer lists: in the folders the listed files are in, each regular file one of whose
     first three lines (an older generator's place for it) carries marker. A file it did not make
-    carries no such line and stays."""
-    found = []
+    carries no such line and stays.
+    copies are the core's paths where a writing that compiles the core from its own folder lists
+    none: a file there is a copy an earlier writing made, and would be found before the core's own
+    by the made files' includes. The core's files carry no generated line, so one counts as a copy
+    only in a folder whose listed files the generator made."""
+    found = [r for r in copies if r not in files and is_regular(os.path.join(base, r))] \
+        if any(made_by_generator(os.path.join(base, r), marker) for r in files) else []
     for folder in sorted({os.path.dirname(r) for r in files} | {""}):
         try:
             entries = sorted(os.scandir(os.path.join(base, folder)), key=lambda e: e.name)
@@ -496,10 +501,17 @@ def stale(base, files, marker):
             continue  # a folder the writing makes
         for entry in entries:
             relative = f"{folder}/{entry.name}" if folder else entry.name
-            if relative not in files and entry.is_file(follow_symlinks=False) \
-                    and made_by_generator(entry.path, marker):
+            if relative not in files and relative not in found \
+                    and entry.is_file(follow_symlinks=False) and made_by_generator(entry.path, marker):
                 found.append(relative)
     return found
+
+
+def is_regular(path):
+    try:
+        return stat.S_ISREG(os.lstat(path).st_mode)
+    except OSError:
+        return False
 
 
 def made_by_generator(path, marker):
@@ -514,7 +526,7 @@ def made_by_generator(path, marker):
     return any(marker.search(line) for line in head)
 
 
-def write_all(base, files, marker=None):
+def write_all(base, files, marker=None, copies=()):
     """Writes the files under base, all or nothing: each is written into a staging folder first,
     then moved into place, and each file it replaces is kept aside until every move has
     succeeded; with marker (generated_line()), the files of the registry's selections made there
@@ -532,7 +544,7 @@ def write_all(base, files, marker=None):
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8", newline="\n") as f:
                     f.write(text)
-            leftovers = stale(base, files, marker) if marker else []
+            leftovers = stale(base, files, marker, copies) if marker else []
             move_into_place(base, staging, files, made, leftovers)
         finally:
             shutil.rmtree(staging, ignore_errors=True)
@@ -589,7 +601,7 @@ def make_folders(path, made):
     made += writing.make_missing(path)
 
 
-def check(base, files, marker=None):
+def check(base, files, marker=None, copies=()):
     """0 when every file under base is as given, else 1 after a diff of each that is not. A path
     that is not a regular file counts as differing and is not read. With marker, a file the
     generator made there earlier that files no longer lists (stale()) is one more difference."""
@@ -609,7 +621,7 @@ def check(base, files, marker=None):
                 writing.to_stderr(f"{path}: not a regular file")
             writing.to_stdout("".join(difflib.unified_diff(
                 shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1)))
-    for relative in stale(base, files, marker) if marker else []:
+    for relative in stale(base, files, marker, copies) if marker else []:
         differs = True
         writing.to_stderr(f"{os.path.join(base, relative)}: generated, and no longer a file of the "
                           "selection")

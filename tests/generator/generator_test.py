@@ -780,6 +780,27 @@ class OwnCore(unittest.TestCase):
         written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
         self.assertEqual(written, {made for _, made in core.templates})
 
+    def test_no_core_copy_removes_the_copies_an_earlier_writing_left(self):
+        # A copy of gl_selection.h beside the made files would be included before the core's own.
+        selection = ["--api", "gl", "--version", "2.1", "--registry", REGISTRY]
+        core = output.Core(CORE)
+        out = os.path.join(self.work, "out")
+        self.assertEqual(run(*selection, "--out", out).returncode, 0)
+        done = run(*selection, "--no-core-copy", "--check", "--out", out)
+        self.assertEqual(done.returncode, 1)
+        for relative in core.copied:
+            self.assertIn(os.path.join(out, relative) + ": generated, and no longer", done.stderr)
+        self.assertEqual(run(*selection, "--no-core-copy", "--out", out).returncode, 0)
+        written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
+        self.assertEqual(written, {made for _, made in core.templates})
+        # In a folder the generator has not written, a file at a core's path is the user's.
+        own = os.path.join(self.work, "own")
+        os.makedirs(own)
+        with open(os.path.join(own, "gl_selection.h"), "w", encoding="utf-8") as f:
+            f.write("/* mine */\n")
+        self.assertEqual(run(*selection, "--no-core-copy", "--out", own).returncode, 0)
+        self.assertIn("gl_selection.h", os.listdir(own))
+
     def test_a_regeneration_leaves_the_selections_files_and_no_stale_one_of_its_own(self):
         selection = ["--api", "gl", "--version", "2.1", "--registry", REGISTRY]
         fresh = os.path.join(self.work, "fresh")
