@@ -299,13 +299,17 @@ def run(argv):
             reg = Registry(args.registry, args.api)
             sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
             files = output.generate(reg, sel, core, args.checked)
-        if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
-            for relative in core.copied:
-                files[relative] = core.read(relative)
+        copies = []  # where an earlier writing may have left copies of the core's files
+        if os.path.realpath(args.out) != os.path.realpath(args.core):
+            if args.no_core_copy:
+                copies = core.copied
+            else:
+                for relative in core.copied:
+                    files[relative] = core.read(relative)
         if args.check:
-            return output.check(args.out, files, output.generated_line(reg, core))
+            return output.check(args.out, files, output.generated_line(reg, core), copies)
         with writing.locked(args.out), writing.signals_held():
-            output.write_all(args.out, files, output.generated_line(reg, core))
+            output.write_all(args.out, files, output.generated_line(reg, core), copies)
         return 0
     except GenError as e:
         writing.to_stderr(one_line(f"gen_glload.py: {e}"))
