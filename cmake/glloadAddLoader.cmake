@@ -2,6 +2,8 @@
 #                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...] [CHECKED])
 # glload_add_loader(<target> API glx|wgl|egl VERSION <M.m> GL <opengl loader target>
 #                   [EXTENSIONS <name>...] [ADD <group>:<command>...])
+# glload_add_loader(<target> API vulkan VERSION <M.m> [EXTENSIONS <VK_name>...]
+#                   [ADD <group>:<command>...])
 #
 # Generates, at build time, a glload loader for that selection of OpenGL or OpenGL ES and builds
 # it as the static library <target>. Code linked with it includes <glload/gl_loader.h> (the
@@ -21,6 +23,11 @@
 # slots glx_slot_ of the selection. Its headers include <glload/gl_loader.h> for the GL and query
 # types: GL names the OpenGL or OpenGL ES loader it is built with (glload::glload, or one of
 # glload_add_loader), which the target links.
+#
+# The third makes a Vulkan loader: <glload/vk_loader.h> (vk_load, vk_load_instance,
+# vk_load_device, vk_load_device_table, the flags vk_has_ and slots vk_slot_), <glload/vulkan.h>
+# (the usual names) and <glload/vk_types.h> (the declarations, in place of <vulkan/vulkan.h>),
+# from GLLOAD_VULKAN_REGISTRY, by default Debian's libvulkan-dev's vk.xml.
 #
 # Needs Python 3 and the API's Khronos registry: GLLOAD_REGISTRY (gl.xml), GLLOAD_GLX_REGISTRY,
 # GLLOAD_WGL_REGISTRY or GLLOAD_EGL_REGISTRY, by default Debian's khronos-api's copy in
@@ -182,13 +189,14 @@ function(glload_add_loader target)
     _glload_opengl_apis(${generator} opengl_apis profiles)
     # The window-system APIs are the sections of the core's manifest.
     _glload_core_files(${core} manifest)
-    # Vulkan's section makes declarations alone: there is no Vulkan loader to add.
-    list(REMOVE_ITEM manifest_SECTIONS vulkan)
+    # Vulkan's section is an API of its own, loaded without an OpenGL loader beside it.
     set(apis ${opengl_apis} ${manifest_SECTIONS})
-    string(REPLACE ";" "|" window_systems "${manifest_SECTIONS}")
+    set(window_system_apis ${manifest_SECTIONS})
+    list(REMOVE_ITEM window_system_apis vulkan)
+    string(REPLACE ";" "|" window_systems "${window_system_apis}")
     string(REPLACE ";" "|" opengl_usage "${opengl_apis}")
     string(REPLACE ";" "|" profile_usage "${profiles}")
-    set(usage "glload_add_loader(<target> API ${opengl_usage} VERSION M.m [PROFILE ${profile_usage}] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
+    set(usage "glload_add_loader(<target> API ${opengl_usage} VERSION M.m [PROFILE ${profile_usage}] [EXTENSIONS ...] [ADD group:command ...] [CHECKED]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...], or API vulkan VERSION M.m [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
@@ -207,7 +215,14 @@ function(glload_add_loader target)
         set(section ${arg_API})
         string(TOUPPER ${arg_API} name)
         set(registry ${GLLOAD_${name}_REGISTRY})
-        if(NOT arg_GL OR NOT TARGET ${arg_GL})
+        if(arg_API STREQUAL "vulkan")
+            if(DEFINED arg_GL)
+                message(FATAL_ERROR "glload_add_loader: API vulkan takes no GL")
+            endif()
+            if(NOT registry)
+                set(registry /usr/share/vulkan/registry/vk.xml)
+            endif()
+        elseif(NOT arg_GL OR NOT TARGET ${arg_GL})
             message(FATAL_ERROR "glload_add_loader: API ${arg_API} needs GL, the target of the "
                 "OpenGL loader it is built with (such as glload::glload), not '${arg_GL}'")
         endif()
@@ -300,7 +315,10 @@ function(glload_add_loader target)
     target_include_directories(${target} PRIVATE ${core})
     target_compile_features(${target} PRIVATE cxx_std_17)
     glload_without_cxx_runtime(${target})
-    if(section)
+    if(arg_API STREQUAL "vulkan")
+        # vk_load(NULL) opens the system's Vulkan loader.
+        target_link_libraries(${target} PUBLIC ${CMAKE_DL_LIBS})
+    elseif(section)
         target_link_libraries(${target} PUBLIC ${arg_GL})
     endif()
     # Position-independent so that it can go into a shared library too; hidden, so that the

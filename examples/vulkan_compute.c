@@ -4,12 +4,13 @@
  * status 0 only when every value read back is the one the shader was to write.
  *
  * The shader is shipped as its SPIR-V words (below, with its GLSL), so building the example
- * needs no shader compiler. The commands are found through vkGetInstanceProcAddr of the system's
- * Vulkan loader, libvulkan.so.1; VK_ICD_FILENAMES picks the driver, e.g. Mesa's lavapipe.
+ * needs no shader compiler. glload's loader finds the system's Vulkan loader (vk_load(NULL):
+ * libvulkan.so.1) and fills the slots that <glload/vulkan.h> gives the usual names: the global
+ * commands, the instance's, then the device's own entry points (vk_load_device);
+ * VK_ICD_FILENAMES picks the driver, e.g. Mesa's lavapipe.
  */
-#include <glload/vk_types.h>
+#include <glload/vulkan.h>
 
-#include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -56,11 +57,6 @@ static const uint32_t fill_shader[] = {
 enum { VALUE_COUNT = 4096, GROUP_SIZE = 64 };
 static const uint32_t fill_constants[2] = {3, 7}; /* scale, offset */
 
-static PFN_vkGetInstanceProcAddr get_instance_proc_addr;
-
-#define INSTANCE_COMMAND(name) PFN_##name name = (PFN_##name)get_instance_proc_addr(instance, #name)
-#define DEVICE_COMMAND(name) PFN_##name name = (PFN_##name)vkGetDeviceProcAddr(device, #name)
-
 static int fail(const char *what, VkResult result) {
     fprintf(stderr, "vulkan_compute: %s failed (VkResult %d)\n", what, (int)result);
     return 1;
@@ -84,12 +80,6 @@ static int host_memory_type(VkPhysicalDeviceMemoryProperties *memory, uint32_t a
 }
 
 static int run(VkInstance instance) {
-    INSTANCE_COMMAND(vkEnumeratePhysicalDevices);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceProperties);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceQueueFamilyProperties);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceMemoryProperties);
-    INSTANCE_COMMAND(vkCreateDevice);
-    INSTANCE_COMMAND(vkGetDeviceProcAddr);
 
     uint32_t count = 1;
     VkPhysicalDevice physical = VK_NULL_HANDLE;
@@ -128,41 +118,10 @@ static int run(VkInstance instance) {
     device_info.pQueueCreateInfos = &queue_info;
     VkDevice device;
     CHECK(vkCreateDevice(physical, &device_info, NULL, &device));
-
-    DEVICE_COMMAND(vkDestroyDevice);
-    DEVICE_COMMAND(vkGetDeviceQueue);
-    DEVICE_COMMAND(vkCreateBuffer);
-    DEVICE_COMMAND(vkDestroyBuffer);
-    DEVICE_COMMAND(vkGetBufferMemoryRequirements);
-    DEVICE_COMMAND(vkAllocateMemory);
-    DEVICE_COMMAND(vkFreeMemory);
-    DEVICE_COMMAND(vkBindBufferMemory);
-    DEVICE_COMMAND(vkMapMemory);
-    DEVICE_COMMAND(vkUnmapMemory);
-    DEVICE_COMMAND(vkCreateShaderModule);
-    DEVICE_COMMAND(vkDestroyShaderModule);
-    DEVICE_COMMAND(vkCreateDescriptorSetLayout);
-    DEVICE_COMMAND(vkDestroyDescriptorSetLayout);
-    DEVICE_COMMAND(vkCreatePipelineLayout);
-    DEVICE_COMMAND(vkDestroyPipelineLayout);
-    DEVICE_COMMAND(vkCreateComputePipelines);
-    DEVICE_COMMAND(vkDestroyPipeline);
-    DEVICE_COMMAND(vkCreateDescriptorPool);
-    DEVICE_COMMAND(vkDestroyDescriptorPool);
-    DEVICE_COMMAND(vkAllocateDescriptorSets);
-    DEVICE_COMMAND(vkUpdateDescriptorSets);
-    DEVICE_COMMAND(vkCreateCommandPool);
-    DEVICE_COMMAND(vkDestroyCommandPool);
-    DEVICE_COMMAND(vkAllocateCommandBuffers);
-    DEVICE_COMMAND(vkBeginCommandBuffer);
-    DEVICE_COMMAND(vkEndCommandBuffer);
-    DEVICE_COMMAND(vkCmdBindPipeline);
-    DEVICE_COMMAND(vkCmdBindDescriptorSets);
-    DEVICE_COMMAND(vkCmdPushConstants);
-    DEVICE_COMMAND(vkCmdDispatch);
-    DEVICE_COMMAND(vkCmdPipelineBarrier);
-    DEVICE_COMMAND(vkQueueSubmit);
-    DEVICE_COMMAND(vkQueueWaitIdle);
+    if (!vk_load_device(device, physical, &device_info)) {
+        fprintf(stderr, "vulkan_compute: the device's commands could not be loaded\n");
+        return 1;
+    }
 
     /* The buffer, in memory the host reads back. */
     VkBufferCreateInfo buffer_info;
@@ -334,27 +293,13 @@ static int run(VkInstance instance) {
 }
 
 int main(void) {
-    void *library = dlopen("libvulkan.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        fprintf(stderr, "vulkan_compute: no Vulkan loader: %s\n", dlerror());
-        return 1;
-    }
-    /* The cast through a union, which ISO C allows where one from void * to a function is not. */
-    union {
-        void *object;
-        PFN_vkGetInstanceProcAddr function;
-    } entry;
-    entry.object = dlsym(library, "vkGetInstanceProcAddr");
-    get_instance_proc_addr = entry.function;
-    if (!get_instance_proc_addr) {
-        fprintf(stderr, "vulkan_compute: the Vulkan loader has no vkGetInstanceProcAddr\n");
+    if (!vk_load(NULL)) {
+        fprintf(stderr, "vulkan_compute: no Vulkan loader (libvulkan.so.1)\n");
         return 1;
     }
     VkInstance instance = VK_NULL_HANDLE;
-    INSTANCE_COMMAND(vkEnumerateInstanceVersion); /* null before Vulkan 1.1 */
-    INSTANCE_COMMAND(vkCreateInstance);
     uint32_t version = VK_API_VERSION_1_0;
-    if (vkEnumerateInstanceVersion)
+    if (vk_slot_vkEnumerateInstanceVersion) /* null before Vulkan 1.1 */
         CHECK(vkEnumerateInstanceVersion(&version));
     printf("Vulkan instance %u.%u.%u, declarations of VK_HEADER_VERSION %d\n",
            VK_API_VERSION_MAJOR(version), VK_API_VERSION_MINOR(version),
@@ -370,9 +315,11 @@ int main(void) {
     instance_info.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
     instance_info.pApplicationInfo = &application;
     CHECK(vkCreateInstance(&instance_info, NULL, &instance));
+    if (!vk_load_instance(instance, &instance_info)) {
+        fprintf(stderr, "vulkan_compute: the instance's commands could not be loaded\n");
+        return 1;
+    }
     int status = run(instance);
-    INSTANCE_COMMAND(vkDestroyInstance);
     vkDestroyInstance(instance, NULL);
-    dlclose(library);
     return status;
 }

@@ -4,11 +4,12 @@
  * copies it into a buffer the host reads, presents it, then reads the window's middle pixel back
  * from the X server. It ends with status 0 only when both pixels are the colour it cleared to.
  *
- * <glload/vk_types.h> comes first: it defines VK_VERSION_1_0, for which GLFW's header declares
- * its Vulkan functions. GLFW finds the system's Vulkan loader itself; the commands are found
- * through glfwGetInstanceProcAddress, VK_ICD_FILENAMES picks the driver.
+ * <glload/vulkan.h> comes first: it defines VK_VERSION_1_0, for which GLFW's header declares
+ * its Vulkan functions. GLFW finds the system's Vulkan loader itself, and glload's loader takes
+ * its vkGetInstanceProcAddr from GLFW (vk_load), then fills the instance's commands and the
+ * device's own entry points; VK_ICD_FILENAMES picks the driver.
  */
-#include <glload/vk_types.h>
+#include <glload/vulkan.h>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -22,9 +23,10 @@
 enum { WIDTH = 160, HEIGHT = 120 };
 static const uint8_t clear_rgb[3] = {51, 153, 204};
 
-#define INSTANCE_COMMAND(name)                                                                     \
-    PFN_##name name = (PFN_##name)glfwGetInstanceProcAddress(instance, #name)
-#define DEVICE_COMMAND(name) PFN_##name name = (PFN_##name)vkGetDeviceProcAddr(device, #name)
+/* GLFW's vkGetInstanceProcAddr, as Vulkan declares it. */
+static PFN_vkVoidFunction VKAPI_PTR glfw_instance_proc_addr(VkInstance instance, const char *name) {
+    return (PFN_vkVoidFunction)glfwGetInstanceProcAddress(instance, name);
+}
 
 static int fail(const char *what, VkResult result) {
     fprintf(stderr, "vulkan_glfw_clear: %s failed (VkResult %d)\n", what, (int)result);
@@ -89,16 +91,6 @@ static VkImageMemoryBarrier layout_change(VkImage image, VkImageLayout from, VkI
 }
 
 static int run(VkInstance instance, GLFWwindow *window) {
-    INSTANCE_COMMAND(vkEnumeratePhysicalDevices);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceProperties);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceQueueFamilyProperties);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceMemoryProperties);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceSurfaceSupportKHR);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceSurfaceCapabilitiesKHR);
-    INSTANCE_COMMAND(vkGetPhysicalDeviceSurfaceFormatsKHR);
-    INSTANCE_COMMAND(vkDestroySurfaceKHR);
-    INSTANCE_COMMAND(vkCreateDevice);
-    INSTANCE_COMMAND(vkGetDeviceProcAddr);
 
     VkSurfaceKHR surface;
     CHECK(glfwCreateWindowSurface(instance, window, NULL, &surface));
@@ -146,33 +138,10 @@ static int run(VkInstance instance, GLFWwindow *window) {
     device_info.ppEnabledExtensionNames = device_extensions;
     VkDevice device;
     CHECK(vkCreateDevice(physical, &device_info, NULL, &device));
-
-    DEVICE_COMMAND(vkDestroyDevice);
-    DEVICE_COMMAND(vkGetDeviceQueue);
-    DEVICE_COMMAND(vkCreateSwapchainKHR);
-    DEVICE_COMMAND(vkDestroySwapchainKHR);
-    DEVICE_COMMAND(vkGetSwapchainImagesKHR);
-    DEVICE_COMMAND(vkAcquireNextImageKHR);
-    DEVICE_COMMAND(vkQueuePresentKHR);
-    DEVICE_COMMAND(vkCreateBuffer);
-    DEVICE_COMMAND(vkDestroyBuffer);
-    DEVICE_COMMAND(vkGetBufferMemoryRequirements);
-    DEVICE_COMMAND(vkAllocateMemory);
-    DEVICE_COMMAND(vkFreeMemory);
-    DEVICE_COMMAND(vkBindBufferMemory);
-    DEVICE_COMMAND(vkMapMemory);
-    DEVICE_COMMAND(vkCreateSemaphore);
-    DEVICE_COMMAND(vkDestroySemaphore);
-    DEVICE_COMMAND(vkCreateCommandPool);
-    DEVICE_COMMAND(vkDestroyCommandPool);
-    DEVICE_COMMAND(vkAllocateCommandBuffers);
-    DEVICE_COMMAND(vkBeginCommandBuffer);
-    DEVICE_COMMAND(vkEndCommandBuffer);
-    DEVICE_COMMAND(vkCmdPipelineBarrier);
-    DEVICE_COMMAND(vkCmdClearColorImage);
-    DEVICE_COMMAND(vkCmdCopyImageToBuffer);
-    DEVICE_COMMAND(vkQueueSubmit);
-    DEVICE_COMMAND(vkQueueWaitIdle);
+    if (!vk_load_device(device, physical, &device_info) || !vk_has_KHR_swapchain) {
+        fprintf(stderr, "vulkan_glfw_clear: the device's commands could not be loaded\n");
+        return 1;
+    }
 
     /* A swapchain of images that can be cleared and copied from, in an 8-bit format. */
     VkSurfaceCapabilitiesKHR capabilities;
@@ -407,7 +376,10 @@ int main(void) {
     }
 
     VkInstance instance = VK_NULL_HANDLE;
-    INSTANCE_COMMAND(vkCreateInstance);
+    if (!vk_load(glfw_instance_proc_addr)) {
+        fprintf(stderr, "vulkan_glfw_clear: GLFW gives no vkGetInstanceProcAddr\n");
+        return 1;
+    }
     VkApplicationInfo application;
     memset(&application, 0, sizeof application);
     application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
@@ -420,8 +392,11 @@ int main(void) {
     instance_info.enabledExtensionCount = extension_count;
     instance_info.ppEnabledExtensionNames = extensions;
     CHECK(vkCreateInstance(&instance_info, NULL, &instance));
+    if (!vk_load_instance(instance, &instance_info) || !vk_has_KHR_surface) {
+        fprintf(stderr, "vulkan_glfw_clear: the instance's commands could not be loaded\n");
+        return 1;
+    }
     int status = run(instance, window);
-    INSTANCE_COMMAND(vkDestroyInstance);
     vkDestroyInstance(instance, NULL);
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -291,7 +291,10 @@ def run(argv):
             reg = VkRegistry(args.registry, args.api)
             sel = vk_selection.compute(reg, args.api, args.gl_version, args.profile, extensions,
                                        args.add)
-            files = output.generate(reg, sel, core, common=vk_selection.values(reg, sel))
+            import vk_loader
+
+            files = output.generate(reg, sel, core, common={**vk_selection.values(reg, sel),
+                                                            **vk_loader.values(reg, sel)})
         else:
             reg = Registry(args.registry, args.api)
             sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)

@@ -385,9 +385,12 @@ def values(reg, sel, checked):
                     # The system headers' conventions, the registry's own names: GL_VERSION_4_5
                     # or GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug.
                     "macro": g.name if g.is_extension else features[g.name].get("name"),
+                    "kind": 0,  # one level of commands
                     **group_tables[i]}
                    for i, g in enumerate(sel.groups)],
         "versions": [{"major": g.version[0], "minor": g.version[1]} for g in versions],
+        "flags": [{"name": g.flag} for g in sel.groups],
+        "table_offsets": [],  # no tables but the process-wide slots
         "commands": command_items,
         "usual": [{"name": c} for c in usual],
         "types": required_types(reg, sel),

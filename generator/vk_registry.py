@@ -147,6 +147,10 @@ class VkRegistry:
                 raise Malformed(f"a type is named '{name}', which glload cannot write")
             if name in self.types:
                 raise Malformed(f"the type {name} is defined twice")
+            # Without a category a type is C's or a platform's own, declared elsewhere: a name
+            # alone. One with a definition has lost its category, and nothing would declare it.
+            if category is None and (len(t) or (t.text or "").strip()):
+                raise Malformed(f"the type {name} has a definition but no category")
             vt = VkType(name, category, t)
             if category in ("struct", "union") and vt.alias is None:
                 for member in t.findall("member"):

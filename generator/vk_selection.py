@@ -418,16 +418,21 @@ class Declarations:
         return runs(items)
 
 
-def pfn_types(reg, sel, declarations):
-    """A pointer type for each command, PFN_ and its name, behind its groups' platforms."""
+def command_guards(reg, sel):
+    """Each command's guard for runs: the platforms' macros it stands behind, none where
+    some group brings it without a platform."""
     guards = {}
     for g in sel.groups:
         for c in g.commands:
             guards.setdefault(c, set()).add(platform_of(reg, g))
+    return {c: frozenset() if None in guards[c] else frozenset(guards[c]) for c in sel.commands}
+
+
+def pfn_types(reg, sel, declarations):
+    """A pointer type for each command, PFN_ and its name, behind its groups' platforms."""
     items = []
-    for c in sel.commands:
+    for c, guard in command_guards(reg, sel).items():
         ret, params, _ = reg.signature(c)
-        guard = frozenset() if None in guards[c] else frozenset(guards[c])
         items.append((guard, {"ret": ret, "name": c, "params": ", ".join(params) or "void"}))
     return runs(items)
 

@@ -27,6 +27,13 @@
 //     1.0 306/306
 //     2.0 93/95 null: glFirst glSecond
 //     3.0 0/84 not loaded
+//   vulkan: instance version 10003, load result 10003      or "vulkan: no loader"
+//     features: 1.0=1 1.1=1 1.2=1 1.3=1
+//     VK_KHR_surface=1
+//     ...
+//     device 0: llvmpipe (LLVM 15.0.6, 256 bits), version 10003, load result 10003
+//       VK_KHR_swapchain=1
+//       ...
 //
 // JSON output (--json), one object:
 //   {"context": "default" | "core M.m" | "es M", "api": "gl" | "gles",
@@ -38,7 +45,11 @@
 //    "window_system": {"api": "GLX" | "EGL", "load_result": int,
 //                      "features": {"1.0": bool, ...}, "extensions": {"GLX_...": bool, ...}},
 //    "groups": [{"name": "1.0", "flag": bool, "size": int, "filled": int, "null": [string]},
-//               ...]}
+//               ...],
+//    "vulkan": null | {"instance_version": int, "load_result": int,
+//                      "features": {"1.0": bool, ...}, "extensions": {"VK_...": bool, ...},
+//                      "devices": [{"name": string, "version": int, "load_result": int,
+//                                   "extensions": {"VK_...": bool, ...}}, ...]}}
 // Groups come in load order, null names in the group's load order. Strings are plain ASCII.
 //
 // The strategy is the one glload takes for the packed version: indexed (glGetStringi) from
@@ -53,6 +64,16 @@
 // display, then for the context's; its flags are those of glload-info's GLX and EGL selections.
 // On Windows it is wgl_load for the window's device context, with every WGL extension's flag.
 //
+// The Vulkan part, apart from the context, is glload-info's Vulkan selection loaded through the
+// system's Vulkan loader (vk_load(NULL)): "instance_version" is the version it offers, and
+// "load_result" what vk_load_instance returned for an instance of that version with every
+// instance extension of the selection that it offers enabled, 0 where no instance could be made
+// (no driver: then the flags are those of vk_load, and there are no devices). Each physical
+// device is made into a device with every device extension of the selection it offers, and
+// loaded into a table of its own (vk_load_device_table): its flags are that load's. Without a
+// Vulkan loader the text says "vulkan: no loader" and the JSON "vulkan": null. A build without
+// Vulkan's registry has no Vulkan part.
+//
 // Exit status: 0 after a report, whatever the loader found; 1 when GLFW cannot start or the
 // context cannot be made (a line "glload-info: ..." says which, after a line "glload-info:
 // GLFW: ..." for each error GLFW reported), or when the report or usage text cannot be written
@@ -62,6 +83,9 @@
 #include <glload/gl_introspect.h>
 #include "context.h"
 #include "json_quote.h"
+#ifdef GLLOAD_INFO_VULKAN
+#include "vulkan_report.h"
+#endif
 
 #ifndef _WIN32
 #include "standard_streams.h"
@@ -108,6 +132,9 @@ struct Report {
     bool detected = false;
     bool es = false; // the version text is an OpenGL ES one
     glload_info::WindowSystemReport window_system;
+#ifdef GLLOAD_INFO_VULKAN
+    glload_info::VulkanReport vulkan;
+#endif
 };
 
 // Whether everything written to stdout so far has reached it; says what went wrong if not.
@@ -224,6 +251,29 @@ int filled_count(const GlGroup &group) {
     return filled;
 }
 
+#ifdef GLLOAD_INFO_VULKAN
+void print_vulkan_text(const glload_info::VulkanReport &vulkan) {
+    if (!vulkan.loader) {
+        std::printf("vulkan: no loader\n");
+        return;
+    }
+    std::printf("vulkan: instance version %d, load result %d\n  features:", vulkan.instance_version,
+                vulkan.load_result);
+    for (const auto &[name, flag] : vulkan.features)
+        std::printf(" %s=%d", name.c_str(), flag);
+    std::printf("\n");
+    for (const auto &[name, flag] : vulkan.extensions)
+        std::printf("  %s=%d\n", name.c_str(), flag);
+    for (size_t d = 0; d < vulkan.devices.size(); ++d) {
+        const glload_info::VulkanDevice &device = vulkan.devices[d];
+        std::printf("  device %zu: %s, version %d, load result %d\n", d, device.name.c_str(),
+                    device.version, device.load_result);
+        for (const auto &[name, flag] : device.extensions)
+            std::printf("    %s=%d\n", name.c_str(), flag);
+    }
+}
+#endif
+
 void print_text(const Report &report) {
     std::printf("context: %s\n", report.context.c_str());
     std::printf("version text: %s\n", report.has_text ? report.version_text.c_str() : "(null)");
@@ -267,11 +317,52 @@ void print_text(const Report &report) {
         });
         std::printf("\n");
     }
+#ifdef GLLOAD_INFO_VULKAN
+    print_vulkan_text(report.vulkan);
+#endif
 }
 
 const char *json_bool(int value) {
     return value ? "true" : "false";
 }
+
+#ifdef GLLOAD_INFO_VULKAN
+// A JSON object of flags, by name.
+void print_json_flags(const std::vector<std::pair<std::string, int>> &flags) {
+    std::printf("{");
+    const char *separator = "";
+    for (const auto &[name, flag] : flags) {
+        std::printf("%s%s: %s", separator, glload_info::json_quote(name.c_str()).c_str(),
+                    json_bool(flag));
+        separator = ", ";
+    }
+    std::printf("}");
+}
+
+void print_vulkan_json(const glload_info::VulkanReport &vulkan) {
+    if (!vulkan.loader) {
+        std::printf(",\n  \"vulkan\": null");
+        return;
+    }
+    std::printf(",\n  \"vulkan\": {\"instance_version\": %d, \"load_result\": %d, \"features\": ",
+                vulkan.instance_version, vulkan.load_result);
+    print_json_flags(vulkan.features);
+    std::printf(",\n    \"extensions\": ");
+    print_json_flags(vulkan.extensions);
+    std::printf(",\n    \"devices\": [");
+    const char *separator = "";
+    for (const glload_info::VulkanDevice &device : vulkan.devices) {
+        std::printf(
+            "%s\n      {\"name\": %s, \"version\": %d, \"load_result\": %d, \"extensions\": ",
+            separator, glload_info::json_quote(device.name.c_str()).c_str(), device.version,
+            device.load_result);
+        print_json_flags(device.extensions);
+        std::printf("}");
+        separator = ",";
+    }
+    std::printf("]}");
+}
+#endif
 
 void print_json(const Report &report) {
     using glload_info::json_quote;
@@ -333,7 +424,11 @@ void print_json(const Report &report) {
         std::printf("]}");
         group_separator = ",\n";
     }
-    std::printf("\n  ]\n}\n");
+    std::printf("\n  ]");
+#ifdef GLLOAD_INFO_VULKAN
+    print_vulkan_json(report.vulkan);
+#endif
+    std::printf("\n}\n");
 }
 
 } // namespace
@@ -352,6 +447,9 @@ int main(int argc, char **argv) {
     Report report = load_current_context();
     report.context = describe(request);
     report.window_system = glload_info::load_context_window_system(request.kind == Kind::es);
+#ifdef GLLOAD_INFO_VULKAN
+    report.vulkan = glload_info::load_vulkan();
+#endif
     if (request.json)
         print_json(report);
     else

@@ -9,7 +9,12 @@
 // in the API's own way, and does the rest with the steps below.
 #pragma once
 
+// The query types (GlProc, GlUserProcQuery) come from the API's loader header, which a core and
+// a slot table include first: <glload/gl_loader.h>, which the window-system APIs' headers
+// include, or <glload/vk_loader.h>, which has no OpenGL selection beside it.
+#ifndef GLLOAD_QUERY_TYPES
 #include <glload/gl_loader.h>
+#endif
 
 #include <climits>
 #include <cstddef>
@@ -19,7 +24,11 @@
 
 namespace glload {
 
+#ifdef GLLOAD_GL_LOADER_H
 using GetStringi = const GLubyte *(GLLOAD_APIENTRY *)(GLenum name, GLuint index);
+#else
+using GetStringi = GlProc; // an API without OpenGL's types has no glGetStringi
+#endif
 
 struct Version {
     uint16_t major;
@@ -37,12 +46,17 @@ struct Selection {
 // What a slot table defines, in its API's namespace: the selection; the flag of group g; what
 // the group loader of group g does (nothing while its flag is 0, else every query of the group in
 // order, each answer stored in its slot unchecked); and the extension group (counted from 0, the
-// first extension group) named by the length bytes at name, or -1, compared byte for byte.
+// first extension group) named by the length bytes at name, or -1, compared byte for byte;
+// group g's kind (group_kinds in the template); and the group loader's work with the answers
+// stored into a table at base (each slot at its offset from it), or, with a null base, into the
+// process-wide slots.
 #define GLLOAD_SLOT_TABLE                                                                          \
     extern const Selection selection;                                                              \
     int *group_flag(int g);                                                                        \
     void load_group(int g, GlUserProcQuery query, void *user);                                     \
-    int find_extension(const char *name, size_t length);
+    int find_extension(const char *name, size_t length);                                           \
+    int group_kind(int g);                                                                         \
+    void load_group_at(int g, GlUserProcQuery query, void *user, char *base);
 
 GLLOAD_SLOT_TABLE
 namespace glx {
@@ -54,6 +68,9 @@ GLLOAD_SLOT_TABLE
 namespace egl {
 GLLOAD_SLOT_TABLE
 } // namespace egl
+namespace vk {
+GLLOAD_SLOT_TABLE
+} // namespace vk
 
 // One API's slot table as the steps below walk it.
 struct SlotTable {
@@ -149,6 +166,28 @@ inline void mark_extension_words(const SlotTable &table, const char *list) {
 inline void load_extension_groups(const SlotTable &table, GlUserProcQuery query, void *user) {
     for (int e = 0; e < table.selection.extension_count; ++e)
         table.load(table.selection.version_count + e, query, user);
+}
+
+// The groups whose kind, under mask, is want, each loaded as load_group_at does: Vulkan loads by
+// level (global, instance, device), into its process-wide slots or into a device's table.
+struct KindTable {
+    int (*kind)(int g);
+    void (*load_at)(int g, GlUserProcQuery query, void *user, char *base);
+};
+
+inline void load_groups_of_kind(const SlotTable &table, const KindTable &kinds, int mask, int want,
+                                GlUserProcQuery query, void *user, char *base) {
+    for (int g = 0; g < table.selection.version_count + table.selection.extension_count; ++g)
+        if ((kinds.kind(g) & mask) == want)
+            kinds.load_at(g, query, user, base);
+}
+
+// The flags of the extension groups of that kind 0 (Vulkan's device extensions', for a device).
+inline void clear_extension_flags_of_kind(const SlotTable &table, const KindTable &kinds, int mask,
+                                          int want) {
+    for (int e = 0; e < table.selection.extension_count; ++e)
+        if ((kinds.kind(table.selection.version_count + e) & mask) == want)
+            *table.flag(table.selection.version_count + e) = 0;
 }
 
 // Every flag 0, for a load that could not ask its API anything.

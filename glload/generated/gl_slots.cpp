@@ -2471,6 +2471,31 @@ const Group groups[] = {
     {5694, 750, 11}, // GL_KHR_debug
 };
 
+// What a core knows of each group besides its names and its flag: for Vulkan's, the level its
+// commands are found at and whether it is a device extension's; 0 where an API has one level.
+const unsigned char group_kinds[] = {
+    0, // 1.0
+    0, // 1.1
+    0, // 1.2
+    0, // 1.3
+    0, // 1.4
+    0, // 1.5
+    0, // 2.0
+    0, // 2.1
+    0, // 3.0
+    0, // 3.1
+    0, // 3.2
+    0, // 3.3
+    0, // GL_ARB_multisample
+    0, // GL_ARB_robustness
+    0, // GL_KHR_debug
+};
+
+// Each query's slot in a table of the API's (Vulkan's GlVkDeviceTable), from the table's start;
+// 0 for a query that no table holds.
+const uint32_t table_offsets[] = {
+    0};
+
 const Version versions[] = {
     {1, 0},
     {1, 1},
@@ -2547,11 +2572,16 @@ int *group_flag(int g) {
     return static_cast<int *>(flag_of(g));
 }
 
-// Kept out of line, so that each group's loader is a jump to it.
+int group_kind(int g) {
+    return group_kinds[g];
+}
+
+// Kept out of line, so that each group's loader is a jump to it. With a base, each answer goes
+// into the table there instead of the process-wide slot.
 #ifdef __GNUC__
 __attribute__((noinline))
 #endif
-void load_group(int g, GlUserProcQuery query, void *user) {
+void load_group_at(int g, GlUserProcQuery query, void *user, char *base) {
     if (!*group_flag(g))
         return;
     const Group &group = groups[g];
@@ -2570,8 +2600,12 @@ void load_group(int g, GlUserProcQuery query, void *user) {
         code += 2 + rest;
         // Stored as bytes: the slot is a pointer to a function of the command's own type.
         const GlProc address = query(name, user);
-        std::memcpy(query_slot(q), &address, sizeof address);
+        std::memcpy(base ? base + table_offsets[q] : query_slot(q), &address, sizeof address);
     }
+}
+
+void load_group(int g, GlUserProcQuery query, void *user) {
+    load_group_at(g, query, user, nullptr);
 }
 
 int find_extension(const char *name, size_t length) {

@@ -405,23 +405,48 @@ class BadRegistries(unittest.TestCase):
             ("an argument file that is a FIFO", small, [f"@{args_fifo}"], "not a regular file"),
         ]
 
-    def test_a_vulkan_enum_value_named_as_c_cannot_be_is_refused(self):
+    def test_vulkan_declarations_c_cannot_take_are_refused(self):
         registry = "/usr/share/vulkan/registry/vk.xml"
         if not os.path.isfile(registry):
             self.skipTest(f"no {registry}")
         small = registry_fixtures.small_vulkan_registry(registry)
-        # An extension's value of an enum type, which the header writes as an enumerator.
-        bad = edited(small, 'name="VK_STRUCTURE_TYPE_DEPENDENCY_INFO_KHR"',
-                     'name="VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR"')
-        path = os.path.join(self.work, "bad-enum-vk.xml")
-        with open(path, "wb") as f:
-            f.write(bad)
-        out = os.path.join(self.work, "bad-enum-out")
-        done = run(*registry_fixtures.VK_SELECTION, "--registry", path, "--out", out)
-        self.assertEqual(done.returncode, 2, done.stderr)
-        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
-        self.assertIn("an enum is named 'VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR'", done.stderr)
-        self.assertFalse(os.path.exists(out), "the output directory was made")
+        cases = [
+            # An extension's value of an enum type, which the header writes as an enumerator.
+            ("an enum value named as C cannot name one",
+             ('name="VK_STRUCTURE_TYPE_DEPENDENCY_INFO_KHR"',
+              'name="VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR"'),
+             "an enum is named 'VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR'"),
+            # A function pointer type whose two parameters share a name, which C refuses.
+            ("a function pointer type with two parameters of one name",
+             ("<type>size_t</type>                                      alignment,\n"
+              "    <type>VkSystemAllocationScope</type>                     allocationScope);"
+              "</type>\n        <type category=\"funcpointer\">typedef void (VKAPI_PTR *"
+              "<name>PFN_vkFreeFunction</name>",
+              "<type>size_t</type>                                      size,\n"
+              "    <type>VkSystemAllocationScope</type>                     allocationScope);"
+              "</type>\n        <type category=\"funcpointer\">typedef void (VKAPI_PTR *"
+              "<name>PFN_vkFreeFunction</name>"),
+             "PFN_vkAllocationFunction has two parameters named 'size'"),
+            # A structure that has lost its category, which nothing would then declare.
+            ("a structure without its category",
+             ('<type category="struct" name="VkApplicationInfo">', '<type name="VkApplicationInfo">'),
+             "the type VkApplicationInfo has a definition but no category"),
+            # A create info without the member the loader's core reads its extensions from.
+            ("a create info without its enabledExtensionCount",
+             ("<name>enabledExtensionCount</name>", "<name>enabledExtensionTally</name>"),
+             "without the member 'uint32_t enabledExtensionCount' that glload's Vulkan core reads"),
+        ]
+        for number, (what, (old, new), said) in enumerate(cases):
+            with self.subTest(what):
+                path = os.path.join(self.work, f"bad-vk-{number}.xml")
+                with open(path, "wb") as f:
+                    f.write(edited(small, old, new))
+                out = os.path.join(self.work, f"bad-vk-out-{number}")
+                done = run(*registry_fixtures.VK_SELECTION, "--registry", path, "--out", out)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(said, done.stderr)
+                self.assertFalse(os.path.exists(out), "the output directory was made")
 
     def test_each_fails_with_one_line_and_leaves_out_as_it_was(self):
         earlier = os.path.join(self.work, "earlier")

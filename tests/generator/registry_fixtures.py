@@ -111,20 +111,25 @@ def small_vulkan_registry(source):
 
 
 def vulkan_compile_errors(folder, cxx, cc):
-    """None when the declarations in folder compile as C and as C++, with and without X's
-    platform; else the compiler's complaint."""
+    """None when the declarations and the loader's headers in folder compile as C and as C++,
+    with and without X's platform, and the loader's sources as C++; else the compiler's
+    complaint."""
     include = os.path.join(folder, "include")
     with tempfile.TemporaryDirectory() as work:
         consumer = os.path.join(work, "consumer.c")
         with open(consumer, "w") as f:
-            f.write("#include <glload/vk_types.h>\n"
+            f.write("#include <glload/vk_types.h>\n#include <glload/vulkan.h>\n"
                     "int main(void) { return VK_HEADER_VERSION > 0 ? 0 : 1; }\n")
-        for platform in ([], ["-DVK_USE_PLATFORM_XLIB_KHR"]):
-            for step in ([cc, "-std=c99"], [cxx, "-std=c++17", "-x", "c++"]):
-                done = subprocess.run(step + ["-fsyntax-only", *platform, "-I", include, consumer],
-                                      cwd=work, capture_output=True, text=True, timeout=300)
-                if done.returncode != 0:
-                    return first_error(done)
+        steps = [(platform, step + [consumer])
+                 for platform in ([], ["-DVK_USE_PLATFORM_XLIB_KHR"])
+                 for step in ([cc, "-std=c99"], [cxx, "-std=c++17", "-x", "c++"])]
+        steps += [([], [cxx, "-std=c++17", "-I", folder, os.path.join(folder, source)])
+                  for source in ("vk_slots.cpp", "vk_loader.cpp")]
+        for platform, step in steps:
+            done = subprocess.run(step[:-1] + ["-fsyntax-only", *platform, "-I", include, step[-1]],
+                                  cwd=work, capture_output=True, text=True, timeout=300)
+            if done.returncode != 0:
+                return first_error(done)
     return None
 
 

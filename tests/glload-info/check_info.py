@@ -3,13 +3,16 @@
 
     check_info.py context CASE --info EXE --probe EXE --groups COMMAND_TABLE
     check_info.py cli --info EXE
+    check_info.py vulkan --info EXE --icd LAVAPIPE_JSON
     check_info.py cases
 
 "context" runs glload-info for one kind of context and compares its report with what
 witnesses say about the same kind of context: context_probe (GLFW and the context, no loader),
 glxinfo (the driver, through its own GLX context), and the groups the loader is made of (its
 command table, gl_introspect.cpp), which also name the version and extension flags to expect.
-"cli" checks the command line and the failures glload-info must report. "cases" lists the
+"vulkan" compares the Vulkan part with what vulkaninfo says on lavapipe (its instance version,
+instance and device extensions), and checks it on a Vulkan loader without a driver. "cli" checks
+the command line and the failures glload-info must report. "cases" lists the
 kinds of context, one a line, for the build to make a test of each.
 """
 
@@ -328,13 +331,81 @@ def check_cli(info):
               f"{shown}: stderr is not one error line: {result.stderr!r}")
 
 
+def vulkaninfo_says(env):
+    """The instance version, instance extensions and [(name, version, extensions)] of the
+    devices, as vulkaninfo prints them."""
+    result = run(["vulkaninfo"], env)
+    require(result.returncode == 0, f"vulkaninfo exited {result.returncode}: {result.stderr}")
+    out = result.stdout
+    version = re.search(r"^Vulkan Instance Version: (\d+)\.(\d+)", out, re.M)
+    require(version is not None, "vulkaninfo gives no instance version")
+
+    def listed(text):
+        return set(re.findall(r"^\t(VK_\w+)\s+: extension revision", text, re.M))
+
+    instance_part = out[out.index("Instance Extensions:"):out.index("Layers:")]
+    devices = []
+    for part in re.split(r"^GPU\d+:$", out, flags=re.M)[1:]:
+        name = re.search(r"^\tdeviceName\s+= (.*)$", part, re.M).group(1)
+        api = re.search(r"^\tapiVersion\s+= (\d+)\.(\d+)", part, re.M)
+        extensions = part[part.index("Device Extensions:"):]
+        extensions = extensions[:extensions.index("\n\n")] if "\n\n" in extensions else extensions
+        devices.append((name, int(api.group(1)) * 10000 + int(api.group(2)), listed(extensions)))
+    return int(version.group(1)) * 10000 + int(version.group(2)), listed(instance_part), devices
+
+
+def check_vulkan(info, icd):
+    # On lavapipe, as vulkaninfo sees it.
+    env = {"VK_ICD_FILENAMES": icd, "VK_DRIVER_FILES": icd}
+    result = run([info, "--json"], env)
+    require(result.returncode == 0, f"glload-info --json exited {result.returncode}: {result.stderr}")
+    vulkan = json.loads(result.stdout)["vulkan"]
+    require(vulkan is not None, "no Vulkan part, though the Vulkan loader is installed")
+    version, offered, devices = vulkaninfo_says(env)
+    check(vulkan["instance_version"] == version,
+          f"instance version {vulkan['instance_version']}, vulkaninfo says {version}")
+    check(vulkan["load_result"] == version, f"vk_load_instance returned {vulkan['load_result']}")
+    want = {f: version >= int(f[0]) * 10000 + int(f[2]) for f in vulkan["features"]}
+    check(vulkan["features"] == want and len(want) >= 4, f"features {vulkan['features']}, want {want}")
+    want = {e: e in offered for e in vulkan["extensions"]}
+    check(vulkan["extensions"] == want and any(want.values()),
+          f"instance extensions {vulkan['extensions']}, want {want}")
+    check([d["name"] for d in vulkan["devices"]] == [d[0] for d in devices],
+          f"devices {[d['name'] for d in vulkan['devices']]}, vulkaninfo says {[d[0] for d in devices]}")
+    for got, (name, api, extensions) in zip(vulkan["devices"], devices):
+        check(got["version"] == api, f"{name}: version {got['version']}, vulkaninfo says {api}")
+        check(got["load_result"] == min(api, version), f"{name}: load result {got['load_result']}")
+        want = {e: e in extensions for e in got["extensions"]}
+        check(got["extensions"] == want and any(want.values()) and not all(want.values()),
+              f"{name}: device extensions {got['extensions']}, want {want}")
+    # The plain report says the same.
+    result = run([info], env)
+    lines = result.stdout.splitlines()
+    for line in [f"vulkan: instance version {version}, load result {version}"] + \
+            [f"  {e}={int(f)}" for e, f in vulkan["extensions"].items()] + \
+            [f"  device {i}: {d['name']}, version {d['version']}, load result {d['load_result']}"
+             for i, d in enumerate(vulkan["devices"])]:
+        check(line in lines, f"plain report lacks the line {line!r}")
+    check(result.stderr == "", f"stderr: {result.stderr!r}")
+
+    # No driver: the Vulkan loader's version, nothing loaded from an instance, no devices.
+    missing = os.path.join(os.path.dirname(icd), "no_such_driver.json")
+    result = run([info, "--json"], {"VK_ICD_FILENAMES": missing, "VK_DRIVER_FILES": missing})
+    check(result.returncode == 0, f"without a driver: status {result.returncode}: {result.stderr}")
+    none = json.loads(result.stdout)["vulkan"] if result.returncode == 0 else None
+    check(none is not None and none["instance_version"] == version and none["load_result"] == 0
+          and none["devices"] == [] and not any(none["extensions"].values()),
+          f"without a driver: {none}")
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["context", "cli", "cases"])
+    parser.add_argument("mode", choices=["context", "cli", "vulkan", "cases"])
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
     parser.add_argument("--info")
     parser.add_argument("--probe")
     parser.add_argument("--groups")
+    parser.add_argument("--icd")
     options = parser.parse_args()
     if options.mode == "cases":
         print("\n".join(CASES))
@@ -343,6 +414,8 @@ def main():
         parser.error("--info is needed")
     if options.mode == "context":
         check_context(options.case, options.info, options.probe, options.groups)
+    elif options.mode == "vulkan":
+        check_vulkan(options.info, options.icd)
     else:
         check_cli(options.info)
     for failure in failures:

@@ -101,13 +101,14 @@ libglload-dev $lib/cmake/glload/glloadTargets.cmake
 libglload-dev $lib/cmake/glload/generator/gen_glload.py
 libglload-dev $lib/cmake/glload/core/files.txt
 libglload-dev $lib/cmake/glload/core/templates/gl_loader.h.in
+libglload-dev $lib/cmake/glload/core/vk_loader.cpp
 libglload-dev $lib/pkgconfig/glload.pc
 LIST
     cmp "$source/glload/generated/include/glload/gl_loader.h" "$root/usr/include/glload/gl_loader.h" ||
         fail "the packaged header differs from the source"
 
     # glload_add_loader() needs the generator's interpreter and the registry, its GLX and EGL
-    # selections Xlib's and EGL's headers; glload-info --es needs libEGL.
+    # selections Xlib's and EGL's headers, its Vulkan ones vk.xml; glload-info --es needs libEGL.
     while read -r package field needed; do
         value=$(dpkg-deb -f "$(deb "$package")" "$field")
         printf '%s\n' "$value" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
@@ -117,6 +118,7 @@ libglload-dev Recommends python3
 libglload-dev Recommends khronos-api
 libglload-dev Suggests libx11-dev
 libglload-dev Suggests libegl-dev
+libglload-dev Suggests libvulkan-dev
 gridlet Recommends libegl1
 FIELDS
     # glload.pc names the system's own directories in full, so that pkg-config drops them.

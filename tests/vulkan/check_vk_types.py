@@ -13,6 +13,10 @@ their outputs must be the same line for line. The generated header must also com
 without a warning. Declarations behind a platform macro that is not
 defined are left out, as the preprocessor leaves them out.
 
+Where the folder holds a loader's header, <glload/vk_loader.h>, every slot (vk_slot_vkX) and
+every member of its device table (GlVkDeviceTable) is checked the same way against the system's
+PFN_vkX, for each command whose PFN_ type the platform macros declare.
+
 Nothing the selection's versions and extensions require may be missing either: the header
 records the selection, and every type and command that the registry's unconditional blocks of
 those name (but for a platform's whose macro is not defined) must be declared in it.
@@ -140,7 +144,26 @@ def required(registry, header, defines):
     return types, macros
 
 
-def program(include, defines, types, enums, values, aggregates):
+def loader_slots(include, types):
+    """[(what, glload's expression of its type, the system's)] of a loader's slots and table."""
+    path = os.path.join(include, "glload", "vk_loader.h")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    table = re.search(r"typedef struct GlVkDeviceTable \{\n(.*?)\n\} GlVkDeviceTable;", text, re.S)
+    slots = re.findall(r"^\w+ extern GlProc_(\w+) vk_slot_\1;$", text, re.M)
+    members = re.findall(r"^    GlProc_(\w+) \1;$", table.group(1), re.M) if table else []
+    if not slots or not members:
+        sys.exit(f"FAIL: {path} declares {len(slots)} slots and {len(members)} table members")
+    declared_types = set(types)
+    return [(f"slot vk_slot_{c}", f"decltype(vk_slot_{c})", f"PFN_{c}") for c in slots
+            if f"PFN_{c}" in declared_types] + \
+        [(f"member GlVkDeviceTable.{c}", f"decltype(GlVkDeviceTable::{c})", f"PFN_{c}")
+         for c in members if f"PFN_{c}" in declared_types]
+
+
+def program(include, defines, types, enums, values, aggregates, slots=(), ours=True):
     out = ["#include <cstddef>", "#include <cstdio>", "#include <typeinfo>"]
     out += [f"#define {d}" for d in defines]
     out += [include, "", "int main() {"]
@@ -159,6 +182,8 @@ def program(include, defines, types, enums, values, aggregates):
         out.append(f'    std::printf("layout {name} %zu %zu\\n", sizeof({name}), alignof({name}));')
         for m in members:
             out.append(f'    std::printf("member {name}.{m} %zu\\n", offsetof({name}, {m}));')
+    for what, own, system in slots:
+        out.append(f'    std::printf("{what} %s\\n", typeid({own if ours else system}).name());')
     out += ["    return 0;", "}"]
     return "\n".join(out) + "\n"
 
@@ -202,16 +227,21 @@ def main():
         c_source = os.path.join(work, "c99.c")
         with open(c_source, "w", encoding="utf-8") as f:
             f.write("".join(f"#define {d}\n" for d in args.define) + "#include <glload/vk_types.h>\n"
-                    "int main(void) { return VK_HEADER_VERSION > 0 ? 0 : 1; }\n")
+                    + ("#include <glload/vulkan.h>\n"
+                       if os.path.exists(os.path.join(args.include, "glload", "vulkan.h")) else "")
+                    + "int main(void) { return VK_HEADER_VERSION > 0 ? 0 : 1; }\n")
         done = subprocess.run([args.cc, "-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror",
                                "-fsyntax-only", "-I", args.include, c_source],
                               capture_output=True, text=True)
         if done.returncode != 0:
             sys.exit(f"FAIL: {header} does not compile as C99:\n{done.stderr[:6000]}")
+        slots = loader_slots(args.include, types)
+        own_header = "#include <glload/vk_loader.h>" if slots else "#include <glload/vk_types.h>"
         ours = build_and_run(args, work, "glload", program(
-            "#include <glload/vk_types.h>", args.define, types, enums, values, aggregates), [args.include])
+            own_header, args.define, types, enums, values, aggregates, slots), [args.include])
         theirs = build_and_run(args, work, "system", program(
-            "#include <vulkan/vulkan.h>", args.define, types, enums, values, aggregates), [])
+            "#include <vulkan/vulkan.h>", args.define, types, enums, values, aggregates, slots,
+            ours=False), [])
     differ = [f"glload: {a}\n  system: {b}" for a, b in zip(ours, theirs) if a != b]
     for line in differ[:50]:
         print("FAIL: " + line)
@@ -219,7 +249,8 @@ def main():
         print(f"FAIL: {len(ours)} lines against {len(theirs)}")
     members = sum(len(m) for m in aggregates.values())
     print(f"{len(types)} types, {len(enums)} enums, {len(values)} values, {len(aggregates)} structures and unions "
-          f"with {members} members checked: {len(differ)} differ")
+          f"with {members} members" + (f", {len(slots)} slots and table members" if slots else "")
+          + f" checked: {len(differ)} differ")
     return 1 if differ or len(ours) != len(theirs) else 0
 
 

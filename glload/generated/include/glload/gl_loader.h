@@ -69,6 +69,9 @@ extern "C" {
 
 /* ---- Loading ------------------------------------------------------------------------------- */
 
+/* The query types, which <glload/vk_loader.h> defines alike: either may come first. */
+#ifndef GLLOAD_QUERY_TYPES
+#define GLLOAD_QUERY_TYPES 1
 /* Any entry point, as a query returns it; cast to the command's own type before calling. */
 typedef void (GLLOAD_CALL *GlProc)(void);
 
@@ -77,6 +80,7 @@ typedef GlProc (GLLOAD_CALL *GlProcQuery)(const char *name);
 
 /* The same with an opaque pointer handed through from gl_load_user. */
 typedef GlProc (GLLOAD_CALL *GlUserProcQuery)(const char *name, void *user);
+#endif
 
 /*
  * Loads the current context through query. Returns the packed version, major * 10000 + minor,
