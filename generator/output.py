@@ -243,6 +243,7 @@ def values(reg, sel, checked):
         "command_prefix": prefix,
         "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
         "groups": [{"name": g.name, "flag": g.flag, "loader": g.loader, "index": i,
+                    "member": g.flag.removeprefix(sel.api.names),  # a table's: has_3_3
                     "major": g.version[0], "minor": g.version[1], "count": len(g.commands),
                     "command_list": command_list_name(g),
                     # The system headers' conventions, the registry's own names: GL_VERSION_4_5
@@ -271,7 +272,7 @@ def api_values(reg, sel, index, command_items, checked):
         return gl_values(reg, sel, index, command_items, checked)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-            "get_string_i": "nullptr"}
+            "get_string_i": "nullptr", "get_string_i_command": "-1"}
 
 
 def gl_values(reg, sel, index, command_items, checked):
@@ -280,6 +281,7 @@ def gl_values(reg, sel, index, command_items, checked):
     extensions = [g for g in sel.groups if g.is_extension]
     values = {
         "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
+        "get_string_i_command": str(index.get("glGetStringi", -1)),
         # gl_loader.h
         "checked": "1" if checked else "0",
         # gl.h

@@ -98,8 +98,10 @@ def slot_table(sel):
         at += len(name) + 1
     starts.append(at)
     table = extension_table(extensions)
+    command_index = {c: i for i, c in enumerate(sel.commands)}
     return {
         "queries": [{"name": c} for c in queries],
+        "query_commands": numbers([command_index[c] for c in queries]),
         "names": names,
         "group_tables": group_tables,
         "name_buffer": str(max(longest + 1, len(start) + 1)),

@@ -8,6 +8,8 @@
 
 #include "gl_heap.h"
 
+#include <glload/gl_introspect.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,8 +43,41 @@ const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "Op
 // and later, whose extensions are listed by index; the core then queries it for itself.
 glload::GetStringi own_get_string_i;
 
-glload::GetStringi get_string_i() {
-    return selection.get_string_i ? *selection.get_string_i : own_get_string_i;
+// What a load fills: the globals, or a table of one's own, and the core's own calls in it.
+struct Target {
+    glload::SlotTable table;
+    GlProc_glGetString &get_string;
+    GlProc_glGetIntegerv &get_integerv;
+    glload::GetStringi *get_string_i; // its slot of glGetStringi, or null
+    glload::GetStringi &own_get_string_i;
+};
+
+Target globals() {
+    return {table, gl_slot_glGetString, gl_slot_glGetIntegerv, selection.get_string_i,
+            own_get_string_i};
+}
+
+// A table's members are where gl_selection.h's table_flag and table_slot find them, which the
+// struct's form makes so: int flags, then slots, of the sizes counted here, without padding.
+constexpr size_t flags_size = GLLOAD_GROUP_COUNT * sizeof(int);
+constexpr size_t first_slot =
+    (flags_size + alignof(GlProc) - 1) / alignof(GlProc) * alignof(GlProc);
+static_assert(sizeof(GlContext) == first_slot + GLLOAD_COMMAND_COUNT * sizeof(GlProc),
+              "a GlContext is its flags, then its slots");
+
+Target in_table(GlContext *context, glload::GetStringi &own) {
+    glload::SlotTable in = table;
+    in.base = context;
+    glload::GetStringi *get_string_i =
+        selection.get_string_i_command < 0
+            ? nullptr
+            : static_cast<glload::GetStringi *>(
+                  glload::table_slot(context, selection, selection.get_string_i_command));
+    return {in, context->glGetString, context->glGetIntegerv, get_string_i, own};
+}
+
+glload::GetStringi get_string_i(const Target &target) {
+    return target.get_string_i ? *target.get_string_i : target.own_get_string_i;
 }
 
 bool lists_extensions_by_index(int packed_version) {
@@ -52,12 +87,12 @@ bool lists_extensions_by_index(int packed_version) {
 // Asks for the extensions one by one and looks each up in the selection. The names are copied as
 // they come: a name glGetStringi returns is the implementation's, and the loader keeps no pointer
 // into the implementation's strings across further GL calls.
-int detect_extensions_indexed(void) {
-    const glload::GetStringi get_name = get_string_i();
-    if (!get_name || !gl_slot_glGetIntegerv)
+int detect_extensions_indexed(const Target &target) {
+    const glload::GetStringi get_name = get_string_i(target);
+    if (!get_name || !target.get_integerv)
         return 0;
     GLint reported = 0;
-    gl_slot_glGetIntegerv(extension_count, &reported);
+    target.get_integerv(extension_count, &reported);
     // A negative count is as unusable as none; taken as unsigned it would be billions of names.
     if (reported <= 0 || reported > most_extensions)
         return 0;
@@ -68,7 +103,7 @@ int detect_extensions_indexed(void) {
 
     // From here on detection succeeds, so the flags may be written: each copy is looked up as it
     // is made, while its length is at hand.
-    glload::clear_extension_flags(table);
+    glload::clear_extension_flags(target.table);
     for (GLuint i = 0; i < count; ++i) {
         const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
@@ -78,7 +113,7 @@ int detect_extensions_indexed(void) {
         names[i] = static_cast<char *>(heap.allocate(length + 1));
         if (names[i]) {
             memcpy(names[i], name, length + 1);
-            glload::mark_extension(table, names[i], length);
+            glload::mark_extension(target.table, names[i], length);
         }
     }
 
@@ -89,23 +124,19 @@ int detect_extensions_indexed(void) {
 }
 
 // Reads the single extension string of a pre-3.0 context.
-int detect_extensions_string(void) {
-    if (!gl_slot_glGetString)
+int detect_extensions_string(const Target &target) {
+    if (!target.get_string)
         return 0;
-    const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(extension_names));
-    glload::clear_extension_flags(table);
-    glload::mark_extension_words(table, list);
+    const char *list = reinterpret_cast<const char *>(target.get_string(extension_names));
+    glload::clear_extension_flags(target.table);
+    glload::mark_extension_words(target.table, list);
     return 1;
 }
 
-} // namespace
-
-extern "C" {
-
-int GLLOAD_CALL gl_detect_version(void) {
-    if (!gl_slot_glGetString)
+int detect_version(const Target &target) {
+    if (!target.get_string)
         return 0;
-    const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(version_text));
+    const char *text = reinterpret_cast<const char *>(target.get_string(version_text));
     if (!text)
         return 0;
     for (const char *prefix : gl_version_prefixes) {
@@ -118,33 +149,63 @@ int GLLOAD_CALL gl_detect_version(void) {
     int major;
     int minor;
     glload::read_version(text, major, minor);
-    glload::set_version_flags(table, major, minor);
+    glload::set_version_flags(target.table, major, minor);
     return glload::pack_version(major, minor);
 }
 
+int detect_extensions(const Target &target, int packed_version) {
+    return lists_extensions_by_index(packed_version) ? detect_extensions_indexed(target)
+                                                     : detect_extensions_string(target);
+}
+
+int load(const Target &target, GlUserProcQuery query, void *user) {
+    if (!query) { // resolves nothing, like a query that answers null for every name
+        target.get_string = nullptr;
+        return 0;
+    }
+    target.get_string = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
+    if (!target.get_string || !target.get_string(version_text))
+        return 0;
+
+    const int version = detect_version(target);
+    glload::load_version_groups(target.table, query, user);
+    if (!target.get_string_i && lists_extensions_by_index(version))
+        target.own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
+
+    if (!detect_extensions(target, version))
+        return 0;
+    glload::load_extension_groups(target.table, query, user);
+    return version;
+}
+
+} // namespace
+
+extern "C" {
+
+int GLLOAD_CALL gl_detect_version(void) {
+    return detect_version(globals());
+}
+
 int GLLOAD_CALL gl_detect_extensions(int packed_version) {
-    return lists_extensions_by_index(packed_version) ? detect_extensions_indexed()
-                                                     : detect_extensions_string();
+    return detect_extensions(globals(), packed_version);
 }
 
 int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
-    if (!query) { // resolves nothing, like a query that answers null for every name
-        gl_slot_glGetString = nullptr;
-        return 0;
-    }
-    gl_slot_glGetString = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
-    if (!gl_slot_glGetString || !gl_slot_glGetString(version_text))
-        return 0;
+    return load(globals(), query, user);
+}
 
-    const int version = gl_detect_version();
-    glload::load_version_groups(table, query, user);
-    if (!selection.get_string_i && lists_extensions_by_index(version))
-        own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
-
-    if (!gl_detect_extensions(version))
+int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQuery query, void *user) {
+    if (!context)
         return 0;
-    glload::load_extension_groups(table, query, user);
-    return version;
+    memset(context, 0, sizeof *context);
+    glload::GetStringi own = nullptr; // the table's own, as no other load reads it
+    return load(in_table(context, own), query, user);
+}
+
+int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
+    if (!query)
+        return gl_load_context_user(context, nullptr, nullptr);
+    return gl_load_context_user(context, glload::call_proc_query, &query);
 }
 
 int GLLOAD_CALL gl_load(GlProcQuery query) {
