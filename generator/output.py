@@ -197,7 +197,7 @@ def normal(declaration):
     return re.findall(r"\w+|\S", declaration)
 
 
-def values(reg, sel, checked):
+def values(reg, sel, checked, current_context=False):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
     loader. Lists of items are the selection's groups, commands and the like, each with its
     fields, which the templates' lines place."""
@@ -262,20 +262,20 @@ def values(reg, sel, checked):
         "extension_count": str(len(extensions)),
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         **table,
-        **api_values(reg, sel, index, command_items, checked),
+        **api_values(reg, sel, index, command_items, checked, current_context),
     }
 
 
-def api_values(reg, sel, index, command_items, checked):
+def api_values(reg, sel, index, command_items, checked, current_context):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
-        return gl_values(reg, sel, index, command_items, checked)
+        return gl_values(reg, sel, index, command_items, checked, current_context)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
             "get_string_i": "nullptr", "get_string_i_command": "-1"}
 
 
-def gl_values(reg, sel, index, command_items, checked):
+def gl_values(reg, sel, index, command_items, checked, current_context):
     """OpenGL's and OpenGL ES's own: the core's calls, and a checked loader's calls and report."""
     check_core_calls(reg, sel, index)
     extensions = [g for g in sel.groups if g.is_extension]
@@ -284,6 +284,7 @@ def gl_values(reg, sel, index, command_items, checked):
         "get_string_i_command": str(index.get("glGetStringi", -1)),
         # gl_loader.h
         "checked": "1" if checked else "0",
+        "current_context": "1" if current_context else "0",
         # gl.h
         "checked_calls": checked_calls(reg, sel, index) if checked else [],
     }
@@ -321,12 +322,13 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core, checked=False, common=None):
+def generate(reg, sel, core, checked=False, common=None, current_context=False):
     """Every file the templates make for the selection, by its path in the selection's folder;
-    with checked, those of a checked loader. common: the placeholders' values, where the API
-    computes its own (Vulkan's)."""
+    with checked, those of a checked loader; with current_context, the usual names through the
+    thread's current table. common: the placeholders' values, where the API computes its own
+    (Vulkan's)."""
     if common is None:
-        common = values(reg, sel, checked)
+        common = values(reg, sel, checked, current_context)
     files = {}
     used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):

@@ -208,6 +208,18 @@ int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
     return gl_load_context_user(context, glload::call_proc_query, &query);
 }
 
+namespace {
+thread_local GlContext *current_table = nullptr; // constant-initialized: no runtime call
+} // namespace
+
+void GLLOAD_CALL gl_make_context_current(GlContext *context) {
+    current_table = context;
+}
+
+GlContext *GLLOAD_CALL gl_current_context(void) {
+    return current_table;
+}
+
 int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
         return gl_load_user(nullptr, nullptr);

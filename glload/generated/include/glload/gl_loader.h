@@ -98,6 +98,16 @@ GLLOAD_API int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQu
                                                 void *user);
 
 /*
+ * The table current on the calling thread, null until that thread makes one current: each
+ * thread has its own. A loader generated with --current-context (glload_add_loader's
+ * CURRENT_CONTEXT) has GLLOAD_CURRENT_CONTEXT 1: its <glload/gl.h> makes the usual names, the
+ * commands' and the flags' (glClear, gl_has_3_3), stand for the current table's members.
+ */
+GLLOAD_API void GLLOAD_CALL gl_make_context_current(GlContext *context);
+GLLOAD_API GlContext *GLLOAD_CALL gl_current_context(void);
+#define GLLOAD_CURRENT_CONTEXT 0
+
+/*
  * The steps of a load, for callers that drive them themselves. gl_detect_version() reads
  * GL_VERSION through gl_slot_glGetString, sets the feature flags and returns the packed version
  * (0, flags untouched, when the text is null). gl_detect_extensions() returns 1 after writing
