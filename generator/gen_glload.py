@@ -4,7 +4,7 @@ EGL), or Vulkan's declarations, from the Khronos registry.
 
     gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
-                  [--current-context]
+                  [--current-context] [--on-demand]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry FILE]
     gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl|vulkan [--profile core|compatibility]
@@ -50,6 +50,11 @@ With --current-context (OpenGL and OpenGL ES), the usual names of <glload/gl.h>,
 and the flags' (glClear, gl_has_3_3), stand for the members of the table that
 gl_make_context_current made current on the calling thread; the globals keep their gl_slot_ and
 gl_has_ names in <glload/gl_loader.h>.
+
+With --on-demand (OpenGL and OpenGL ES), a load reads the version and the extensions and keeps
+the query, but resolves no other command: every slot and table member starts at a stub of its
+command's own, which resolves it through the kept query at its first call, stores the answer and
+calls it.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
@@ -207,6 +212,9 @@ def parse_args(argv):
     ap.add_argument("--current-context", action="store_true",
                     help="the usual names of <glload/gl.h> stand for the members of the table "
                          "made current on the calling thread by gl_make_context_current")
+    ap.add_argument("--on-demand", action="store_true",
+                    help="a load reads the version and the extensions alone; each command is "
+                         "resolved at its first call")
     ap.add_argument("--core", metavar="DIR",
                     help="the loader's core: manifest, sources, templates; default: the generator's own")
     ap.add_argument("--no-core-copy", action="store_true",
@@ -238,6 +246,8 @@ def parse_args(argv):
         raise GenError("--checked applies to --api gl and gles2")
     if args.current_context and args.api.section is not None:
         raise GenError("--current-context applies to --api gl and gles2")
+    if args.on_demand and args.api.section is not None:
+        raise GenError("--on-demand applies to --api gl and gles2")
     if args.registry is None:
         args.registry = args.api.default_registry
     if args.core is None:
@@ -252,7 +262,7 @@ def lookup_args(args):
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
-                "current_context": False,
+                "current_context": False, "on_demand": False,
                 "core": None, "no_core_copy": False, "out": None, "check": False, "api": None,
                 "which" if mode == "--scan" else "scan": None}
     extra = [f"--{'version' if k == 'gl_version' else k.replace('_', '-')}" for k, v in defaults.items()
@@ -308,7 +318,8 @@ def run(argv):
             reg = Registry(args.registry, args.api)
             sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
             files = output.generate(reg, sel, core, args.checked,
-                                    current_context=args.current_context)
+                                    current_context=args.current_context,
+                                    on_demand=args.on_demand)
         if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)

@@ -197,7 +197,7 @@ def normal(declaration):
     return re.findall(r"\w+|\S", declaration)
 
 
-def values(reg, sel, checked, current_context=False):
+def values(reg, sel, checked, current_context=False, on_demand=False):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
     loader. Lists of items are the selection's groups, commands and the like, each with its
     fields, which the templates' lines place."""
@@ -262,20 +262,20 @@ def values(reg, sel, checked, current_context=False):
         "extension_count": str(len(extensions)),
         "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         **table,
-        **api_values(reg, sel, index, command_items, checked, current_context),
+        **api_values(reg, sel, index, command_items, checked, current_context, on_demand),
     }
 
 
-def api_values(reg, sel, index, command_items, checked, current_context):
+def api_values(reg, sel, index, command_items, checked, current_context, on_demand):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
-        return gl_values(reg, sel, index, command_items, checked, current_context)
+        return gl_values(reg, sel, index, command_items, checked, current_context, on_demand)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-            "get_string_i": "nullptr", "get_string_i_command": "-1"}
+            "get_string_i": "nullptr", "get_string_i_command": "-1", "stubs": []}
 
 
-def gl_values(reg, sel, index, command_items, checked, current_context):
+def gl_values(reg, sel, index, command_items, checked, current_context, on_demand):
     """OpenGL's and OpenGL ES's own: the core's calls, and a checked loader's calls and report."""
     check_core_calls(reg, sel, index)
     extensions = [g for g in sel.groups if g.is_extension]
@@ -285,6 +285,9 @@ def gl_values(reg, sel, index, command_items, checked, current_context):
         # gl_loader.h
         "checked": "1" if checked else "0",
         "current_context": "1" if current_context else "0",
+        "on_demand": "1" if on_demand else "0",
+        # gl_slots.cpp: an on-demand loader's stubs, each with its command's own parameters
+        "stubs": stubs(reg, sel, index) if on_demand else [],
         # gl.h
         "checked_calls": checked_calls(reg, sel, index) if checked else [],
     }
@@ -300,6 +303,17 @@ def gl_values(reg, sel, index, command_items, checked, current_context):
             item["source"] = known.comes_with(c, sel.api.name, sel.profile,
                                               [g.name for g in extensions if c in g.commands])
     return values
+
+
+def stubs(reg, sel, index):
+    """The items of the stubs' template line, in the order of index: each command's name, index,
+    return type, parameters and their names as a call passes them on."""
+    items = []
+    for c, i in index.items():
+        ret, params, _ = reg.signature(c, sel.api.name)
+        items.append({"name": c, "index": i, "ret": ret, "params": ", ".join(params) or "void",
+                      "args": ", ".join(re.findall(r"\w+", p)[-1] for p in params)})
+    return items
 
 
 def pointer_type(command):
@@ -322,13 +336,13 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core, checked=False, common=None, current_context=False):
+def generate(reg, sel, core, checked=False, common=None, current_context=False, on_demand=False):
     """Every file the templates make for the selection, by its path in the selection's folder;
     with checked, those of a checked loader; with current_context, the usual names through the
     thread's current table. common: the placeholders' values, where the API computes its own
     (Vulkan's)."""
     if common is None:
-        common = values(reg, sel, checked, current_context)
+        common = values(reg, sel, checked, current_context, on_demand)
     files = {}
     used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):

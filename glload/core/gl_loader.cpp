@@ -10,6 +10,7 @@
 
 #include <glload/gl_introspect.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,14 @@ const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "Op
 // and later, whose extensions are listed by index; the core then queries it for itself.
 glload::GetStringi own_get_string_i;
 
+// What an on-demand load keeps for the globals' stubs.
+struct Kept {
+    GlUserProcQuery query;
+    void *user;
+    GlProcQuery proc_query;
+};
+Kept kept_for_globals;
+
 // What a load fills: the globals, or a table of one's own, and the core's own calls in it.
 struct Target {
     glload::SlotTable table;
@@ -50,11 +59,18 @@ struct Target {
     GlProc_glGetIntegerv &get_integerv;
     glload::GetStringi *get_string_i; // its slot of glGetStringi, or null
     glload::GetStringi &own_get_string_i;
+    GlUserProcQuery &kept_query;
+    void *&kept_user;
 };
 
 Target globals() {
-    return {table, gl_slot_glGetString, gl_slot_glGetIntegerv, selection.get_string_i,
-            own_get_string_i};
+    return {table,
+            gl_slot_glGetString,
+            gl_slot_glGetIntegerv,
+            selection.get_string_i,
+            own_get_string_i,
+            kept_for_globals.query,
+            kept_for_globals.user};
 }
 
 // A table's members are where gl_selection.h's table_flag and table_slot find them, which the
@@ -62,10 +78,15 @@ Target globals() {
 constexpr size_t flags_size = GLLOAD_GROUP_COUNT * sizeof(int);
 constexpr size_t first_slot =
     (flags_size + alignof(GlProc) - 1) / alignof(GlProc) * alignof(GlProc);
-static_assert(sizeof(GlContext) == first_slot + GLLOAD_COMMAND_COUNT * sizeof(GlProc),
+#if GLLOAD_ON_DEMAND
+constexpr size_t kept_size = 3 * sizeof(GlProc); // what the struct keeps after its slots
+#else
+constexpr size_t kept_size = 0;
+#endif
+static_assert(sizeof(GlContext) == first_slot + GLLOAD_COMMAND_COUNT * sizeof(GlProc) + kept_size,
               "a GlContext is its flags, then its slots");
 
-Target in_table(GlContext *context, glload::GetStringi &own) {
+Target in_table(GlContext *context, glload::GetStringi &own, Kept &kept) {
     glload::SlotTable in = table;
     in.base = context;
     glload::GetStringi *get_string_i =
@@ -73,7 +94,14 @@ Target in_table(GlContext *context, glload::GetStringi &own) {
             ? nullptr
             : static_cast<glload::GetStringi *>(
                   glload::table_slot(context, selection, selection.get_string_i_command));
-    return {in, context->glGetString, context->glGetIntegerv, get_string_i, own};
+#if GLLOAD_ON_DEMAND
+    (void)kept;
+    return {in,  context->glGetString, context->glGetIntegerv, get_string_i,
+            own, context->kept_query,  context->kept_user};
+#else
+    return {in,       context->glGetString, context->glGetIntegerv, get_string_i, own, kept.query,
+            kept.user};
+#endif
 }
 
 glload::GetStringi get_string_i(const Target &target) {
@@ -168,14 +196,30 @@ int load(const Target &target, GlUserProcQuery query, void *user) {
         return 0;
 
     const int version = detect_version(target);
-    glload::load_version_groups(target.table, query, user);
+    if (GLLOAD_ON_DEMAND) {
+        // Detection's own commands alone; every other slot stays at its stub.
+        target.get_integerv = reinterpret_cast<GlProc_glGetIntegerv>(query("glGetIntegerv", user));
+        if (target.get_string_i && lists_extensions_by_index(version))
+            *target.get_string_i =
+                reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
+    } else {
+        glload::load_version_groups(target.table, query, user);
+    }
     if (!target.get_string_i && lists_extensions_by_index(version))
         target.own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
 
     if (!detect_extensions(target, version))
         return 0;
-    glload::load_extension_groups(target.table, query, user);
+    if (!GLLOAD_ON_DEMAND)
+        glload::load_extension_groups(target.table, query, user);
     return version;
+}
+
+// An on-demand load's first steps: every slot at its stub, the query kept for them.
+void start_on_demand(const Target &target, GlUserProcQuery query, void *user) {
+    glload::start_at_stubs(target.table.base);
+    target.kept_query = query;
+    target.kept_user = user;
 }
 
 } // namespace
@@ -191,6 +235,8 @@ int GLLOAD_CALL gl_detect_extensions(int packed_version) {
 }
 
 int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
+    if (GLLOAD_ON_DEMAND)
+        start_on_demand(globals(), query, user);
     return load(globals(), query, user);
 }
 
@@ -199,13 +245,30 @@ int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQuery query, 
         return 0;
     memset(context, 0, sizeof *context);
     glload::GetStringi own = nullptr; // the table's own, as no other load reads it
-    return load(in_table(context, own), query, user);
+    Kept kept = {};
+    const Target target = in_table(context, own, kept);
+    if (GLLOAD_ON_DEMAND)
+        start_on_demand(target, query, user);
+    return load(target, query, user);
 }
 
 int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
     if (!query)
         return gl_load_context_user(context, nullptr, nullptr);
+#if GLLOAD_ON_DEMAND
+    // The stubs call the query later: it is kept in the table, not on this stack.
+    if (!context)
+        return 0;
+    memset(context, 0, sizeof *context);
+    context->kept_proc_query = query;
+    glload::GetStringi own = nullptr;
+    Kept kept = {};
+    const Target target = in_table(context, own, kept);
+    start_on_demand(target, glload::call_proc_query, &context->kept_proc_query);
+    return load(target, glload::call_proc_query, &context->kept_proc_query);
+#else
     return gl_load_context_user(context, glload::call_proc_query, &query);
+#endif
 }
 
 namespace {
@@ -223,7 +286,50 @@ GlContext *GLLOAD_CALL gl_current_context(void) {
 int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
         return gl_load_user(nullptr, nullptr);
+    if (GLLOAD_ON_DEMAND) { // kept for the stubs, which call it later
+        kept_for_globals.proc_query = query;
+        return gl_load_user(glload::call_proc_query, &kept_for_globals.proc_query);
+    }
     return gl_load_user(glload::call_proc_query, &query);
 }
 
 } // extern "C"
+
+namespace glload {
+
+namespace {
+std::atomic_flag resolving = ATOMIC_FLAG_INIT; // one first call resolves at a time
+} // namespace
+
+GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlProc stub) {
+    GlContext *const current = current_table;
+    void *slot = global_slot;
+    GlUserProcQuery query = kept_for_globals.query;
+    void *user = kept_for_globals.user;
+#if GLLOAD_ON_DEMAND
+    if (current) {
+        slot = table_slot(current, selection, command);
+        query = current->kept_query;
+        user = current->kept_user;
+    }
+#else
+    (void)current;
+    (void)command;
+#endif
+    while (resolving.test_and_set(std::memory_order_acquire)) {
+    }
+    GlProc answer;
+    memcpy(&answer, slot, sizeof answer);
+    if (answer == stub) { // not yet resolved by another thread's first call
+        answer = query ? query(name, user) : nullptr;
+        memcpy(slot, &answer, sizeof answer);
+    }
+    resolving.clear(std::memory_order_release);
+#if GLLOAD_CHECKED
+    if (reinterpret_cast<size_t>(answer) + 1 <= 4)
+        gl_not_loaded(command);
+#endif
+    return answer;
+}
+
+} // namespace glload

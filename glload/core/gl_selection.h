@@ -58,7 +58,13 @@ inline void *table_slot(void *table, const Selection &selection, int command) {
     extern const Selection selection;                                                              \
     int *group_flag(int g, void *table = nullptr);                                                 \
     void load_group(int g, GlUserProcQuery query, void *user, void *table = nullptr);              \
+    void start_at_stubs(void *table);                                                              \
     int find_extension(const char *name, size_t length);
+
+// An on-demand stub's first call: the command's address from the kept query of the table
+// current on the calling thread, or of the globals, stored in that table's slot or in
+// global_slot, once, where the slot still holds stub; OpenGL's core defines it.
+GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlProc stub);
 
 GLLOAD_SLOT_TABLE
 namespace glx {

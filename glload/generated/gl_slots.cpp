@@ -2558,6 +2558,14 @@ const uint16_t extension_table[] = {
 };
 constexpr uint32_t extension_table_mask = 7;
 
+// On demand, each slot starts at a stub of its command's own, which resolves the command at its
+// first call (glload::resolve_on_demand) and calls what it got.
+
+// Each command's stub, in the command order; none where the loader resolves every command in
+// its load.
+const GlProc stub_addresses[] = {
+    nullptr};
+
 // The bytes from p on as a little-endian number, whatever the machine's order.
 uint64_t little_endian(const unsigned char *p, size_t count) {
     uint64_t word = 0;
@@ -2625,6 +2633,17 @@ void load_group(int g, GlUserProcQuery query, void *user, void *table) {
         const GlProc address = query(name, user);
         void *slot = table ? table_slot(table, selection, query_commands[q]) : query_slot(q);
         std::memcpy(slot, &address, sizeof address);
+    }
+}
+
+void start_at_stubs(void *table) {
+    constexpr int stub_count = sizeof stub_addresses / sizeof *stub_addresses - 1;
+    if (stub_count == 0)
+        return;
+    for (size_t q = 0; q < sizeof query_commands / sizeof *query_commands; ++q) {
+        const int command = query_commands[q];
+        void *slot = table ? table_slot(table, selection, command) : query_slot(static_cast<int>(q));
+        std::memcpy(slot, &stub_addresses[command], sizeof(GlProc));
     }
 }
 

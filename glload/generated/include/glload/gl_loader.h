@@ -108,6 +108,19 @@ GLLOAD_API GlContext *GLLOAD_CALL gl_current_context(void);
 #define GLLOAD_CURRENT_CONTEXT 0
 
 /*
+ * 1 for a loader generated with --on-demand (ON_DEMAND): a load reads the version and the
+ * extensions, sets the flags and keeps the query, and resolves no other command. Every slot of
+ * the globals or of the table loaded then holds a stub of its command's own: its first call
+ * resolves the command through the kept query, stores the answer where the call went (the table
+ * current on the calling thread, or the globals where none is) and calls it. if (glFoo) is then
+ * true for every command after a load, offered or not: the flags say what the context offers. A
+ * stub whose query has no address calls what it got, null, as a call through a null slot does;
+ * a checked loader reports it instead, and reports a command of a group the context lacks before
+ * its stub runs. A loader with the kept query keeps it until the next load.
+ */
+#define GLLOAD_ON_DEMAND 0
+
+/*
  * The steps of a load, for callers that drive them themselves. gl_detect_version() reads
  * GL_VERSION through gl_slot_glGetString, sets the feature flags and returns the packed version
  * (0, flags untouched, when the text is null). gl_detect_extensions() returns 1 after writing
@@ -3902,6 +3915,12 @@ struct GlContext {
     GLLOAD_UNNAMED union { GlProc_glWindowPos3iv glWindowPos3iv, gl_slot_glWindowPos3iv; };
     GLLOAD_UNNAMED union { GlProc_glWindowPos3s glWindowPos3s, gl_slot_glWindowPos3s; };
     GLLOAD_UNNAMED union { GlProc_glWindowPos3sv glWindowPos3sv, gl_slot_glWindowPos3sv; };
+#if GLLOAD_ON_DEMAND
+    /* The query the table's stubs resolve through, kept by its load. */
+    GlUserProcQuery kept_query;
+    void *kept_user;
+    GlProcQuery kept_proc_query;
+#endif
 };
 
 #ifdef __cplusplus
