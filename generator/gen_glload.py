@@ -4,7 +4,7 @@ EGL), or Vulkan's declarations, from the Khronos registry.
 
     gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
-                  [--current-context] [--on-demand]
+                  [--current-context] [--on-demand] [--every-query]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry FILE]
     gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl|vulkan [--profile core|compatibility]
@@ -55,6 +55,10 @@ With --on-demand (OpenGL and OpenGL ES), a load reads the version and the extens
 the query, but resolves no other command: every slot and table member starts at a stub of its
 command's own, which resolves it through the kept query at its first call, stores the answer and
 calls it.
+
+A load queries each name once: a name that an earlier group of the load also holds is not
+queried again where that group ran. With --every-query it queries every group's every name, so
+that a selection's sequence of queries stays the same whatever names its groups share.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
@@ -215,6 +219,9 @@ def parse_args(argv):
     ap.add_argument("--on-demand", action="store_true",
                     help="a load reads the version and the extensions alone; each command is "
                          "resolved at its first call")
+    ap.add_argument("--every-query", action="store_true",
+                    help="a load queries each group's every name, one shared by groups once for "
+                         "each (a fixed query sequence)")
     ap.add_argument("--core", metavar="DIR",
                     help="the loader's core: manifest, sources, templates; default: the generator's own")
     ap.add_argument("--no-core-copy", action="store_true",
@@ -262,7 +269,7 @@ def lookup_args(args):
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
-                "current_context": False, "on_demand": False,
+                "current_context": False, "on_demand": False, "every_query": False,
                 "core": None, "no_core_copy": False, "out": None, "check": False, "api": None,
                 "which" if mode == "--scan" else "scan": None}
     extra = [f"--{'version' if k == 'gl_version' else k.replace('_', '-')}" for k, v in defaults.items()
@@ -319,7 +326,7 @@ def run(argv):
             sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
             files = output.generate(reg, sel, core, args.checked,
                                     current_context=args.current_context,
-                                    on_demand=args.on_demand)
+                                    on_demand=args.on_demand, every_query=args.every_query)
         if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
             for relative in core.copied:
                 files[relative] = core.read(relative)

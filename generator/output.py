@@ -197,7 +197,7 @@ def normal(declaration):
     return re.findall(r"\w+|\S", declaration)
 
 
-def values(reg, sel, checked, current_context=False, on_demand=False):
+def values(reg, sel, checked, current_context=False, on_demand=False, every_query=False):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
     loader. Lists of items are the selection's groups, commands and the like, each with its
     fields, which the templates' lines place."""
@@ -226,10 +226,9 @@ def values(reg, sel, checked, current_context=False, on_demand=False):
         ret, params, _ = reg.signature(c, sel.api.name)
         command_items.append({"name": c, "ret": ret, "params": ", ".join(params) or "void",
                               "pointer_type": pointer_type(c)})
-    usual = commands if sel.api.usual_names_for_versions else \
-        sorted({c for g in extensions for c in g.commands})
+    usual = usual_names(sel)
     prefix = sel.api.command_prefix
-    table = tables.slot_table(sel)
+    table = tables.slot_table(sel, every_query)
     group_tables = table.pop("group_tables")
     return {
         # Every API's names: glload's start of them (gl_, glx_), the header's, and where the
@@ -286,6 +285,8 @@ def gl_values(reg, sel, index, command_items, checked, current_context, on_deman
         "checked": "1" if checked else "0",
         "current_context": "1" if current_context else "0",
         "on_demand": "1" if on_demand else "0",
+        # gl.h: the usual names again, through the current table
+        "current_usual": [{"name": c} for c in usual_names(sel)],
         # gl_slots.cpp: an on-demand loader's stubs, each with its command's own parameters
         "stubs": stubs(reg, sel, index) if on_demand else [],
         # gl.h
@@ -316,6 +317,13 @@ def stubs(reg, sel, index):
     return items
 
 
+def usual_names(sel):
+    """The commands that <glload/gl.h> (or a window-system API's header) names as usual."""
+    if sel.api.usual_names_for_versions:
+        return sel.commands
+    return sorted({c for g in sel.groups if g.is_extension for c in g.commands})
+
+
 def pointer_type(command):
     """The system headers' name of a command's pointer type: glDebugMessageCallback's is
     PFNGLDEBUGMESSAGECALLBACKPROC."""
@@ -336,13 +344,14 @@ def command_list(group, index):
             + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
 
 
-def generate(reg, sel, core, checked=False, common=None, current_context=False, on_demand=False):
+def generate(reg, sel, core, checked=False, common=None, current_context=False, on_demand=False,
+             every_query=False):
     """Every file the templates make for the selection, by its path in the selection's folder;
     with checked, those of a checked loader; with current_context, the usual names through the
     thread's current table. common: the placeholders' values, where the API computes its own
     (Vulkan's)."""
     if common is None:
-        common = values(reg, sel, checked, current_context, on_demand)
+        common = values(reg, sel, checked, current_context, on_demand, every_query)
     files = {}
     used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):

@@ -8,6 +8,7 @@
 // A load's work is in tables rather than in code: each group's names, compressed, its queries'
 // slots, and a hash table of the extensions' names for detection.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -2523,6 +2524,16 @@ const uint16_t query_commands[] = {
     106, 208, 228, 229, 233, 419, 420, 441, 449,
 };
 
+// The queries a load skips, in order: each a name that an earlier group holds too, with the
+// first such group. Where that group ran, this load has already stored the name's answer; the
+// group 0xFFFF stands for the load's first query (OpenGL's glGetString), made before any group.
+struct Repeat {
+    uint16_t query;
+    uint16_t group;
+};
+const Repeat repeats[] = {
+    {0xFFFF, 0}};
+
 const Version versions[] = {
     {1, 0},
     {1, 1},
@@ -2620,6 +2631,9 @@ void load_group(int g, GlUserProcQuery query, void *user, void *table) {
     // Room for the longest name, and for the last block of a copy beyond it; in whole blocks, and
     // at least two, so that a compiler that cannot bound the loop sees room for its first block.
     char name[(38 + copy_block - 1) / copy_block * copy_block + copy_block] = {'g', 'l'};
+    const Repeat *repeat = std::lower_bound(
+        repeats, repeats + sizeof repeats / sizeof *repeats - 1, group.first,
+        [](const Repeat &r, int first) { return r.query < first; });
     for (int q = group.first; q < group.first + group.queries; ++q) {
         const size_t shared = code[0];
         const size_t rest = code[1];
@@ -2629,6 +2643,12 @@ void load_group(int g, GlUserProcQuery query, void *user, void *table) {
             std::memcpy(name + shared + i, code + 2 + i, copy_block);
         name[shared + rest] = '\0';
         code += 2 + rest;
+        if (repeat->query == q) {
+            const bool stored = repeat->group == 0xFFFF || *group_flag(repeat->group, table);
+            ++repeat;
+            if (stored)
+                continue;
+        }
         // Stored as bytes: the slot is a pointer to a function of the command's own type.
         const GlProc address = query(name, user);
         void *slot = table ? table_slot(table, selection, query_commands[q]) : query_slot(q);

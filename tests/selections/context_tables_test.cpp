@@ -2,8 +2,8 @@
 // each loaded into its own GlContext, one after the other and from two threads at once. Each
 // table must agree with its own context (its version, a flag for every extension that context
 // lists, every member of a loaded group the query's answer and every other one null), its calls
-// must reach its own context, and the global slots and flags stay untouched. A reload into a
-// table after a context of another kind leaves nothing of the first.
+// must reach its own context, and the global slots and flags stay untouched; a load queries each
+// name once. A reload into a table after a context of another kind leaves nothing of the first.
 
 #include <glload/gl.h>
 #include <glload/gl_introspect.h>
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -95,6 +96,13 @@ void expect_globals_untouched() {
         EXPECT_EQ(*group.flag, 0) << group.name;
 }
 
+// How often each name was asked for, counted on one thread.
+std::map<std::string, int> asked;
+GlProc counting_query(const char *name) {
+    ++asked[name];
+    return glfwGetProcAddress(name);
+}
+
 bool is_profile(const GlContext &table, const char *profile) {
     return std::strstr(reinterpret_cast<const char *>(table.glGetString(GL_VERSION)), profile);
 }
@@ -109,7 +117,11 @@ TEST(ContextTables, EachOfTwoContextsInItsOwnTable) {
         const auto core = std::make_unique<GlContext>();
 
         glfwMakeContextCurrent(two.compatibility);
-        const int compatibility_version = gl_load_context(compatibility.get(), glfwGetProcAddress);
+        const int compatibility_version = gl_load_context(compatibility.get(), counting_query);
+        // Each name once, though the selection's groups share hundreds of them.
+        for (const auto &[name, count] : asked)
+            EXPECT_EQ(count, 1) << name;
+        EXPECT_GT(asked.size(), 1000u);
         glfwMakeContextCurrent(two.core);
         const int core_version = gl_load_context(core.get(), glfwGetProcAddress);
         EXPECT_TRUE(is_profile(*core, "Core")) << "the case is not the one its name says";
