@@ -1,4 +1,4 @@
-# glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE core|compatibility]
+# glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE <profile>]
 #                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...] [CHECKED])
 # glload_add_loader(<target> API glx|wgl|egl VERSION <M.m> GL <opengl loader target>
 #                   [EXTENSIONS <name>...] [ADD <group>:<command>...])
@@ -6,8 +6,9 @@
 # Generates, at build time, a glload loader for that selection of OpenGL or OpenGL ES and builds
 # it as the static library <target>. Code linked with it includes <glload/gl_loader.h> (the
 # slots gl_slot_glX and flags gl_has_M_m, gl_has_<extension>), <glload/gl.h> (the usual names)
-# and, for tools, <glload/gl_introspect.h>, all of that selection. OpenGL defaults to the
-# compatibility profile; extensions are detected and loaded in the order given. Each ADD loads
+# and, for tools, <glload/gl_introspect.h>, all of that selection. The APIs of this form and
+# their profiles are those generator/apis.py describes (OpenGL's compatibility, its default, and
+# core); extensions are detected and loaded in the order given. Each ADD loads
 # one more command with a group of the selection (GL_ARB_multisample:glSampleCoverage). CHECKED
 # makes a checked loader: a call through a command's name in code that includes <glload/gl.h>
 # tests the slot, and a null one ends the program with one line on standard error. The
@@ -142,6 +143,29 @@ function(glload_without_cxx_runtime target)
         $<$<COMPILE_LANG_AND_ID:CXX,Clang,AppleClang>:-fno-sanitize=function>)
 endfunction()
 
+# The APIs whose loaders load OpenGL itself (not a window system's), and every profile of theirs,
+# from the generator's description of each API (apis.py beside it).
+function(_glload_opengl_apis generator apis_variable profiles_variable)
+    cmake_path(GET generator PARENT_PATH folder)
+    execute_process(COMMAND ${Python3_EXECUTABLE} -S ${folder}/apis.py
+        OUTPUT_VARIABLE described RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "glload_add_loader: ${folder}/apis.py does not describe the APIs")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${described}")
+    set(apis "")
+    set(profiles "")
+    foreach(line IN LISTS lines)
+        string(REPLACE " " ";" fields "${line}")
+        list(POP_FRONT fields api)
+        list(APPEND apis ${api})
+        list(APPEND profiles ${fields})
+    endforeach()
+    list(REMOVE_DUPLICATES profiles)
+    set(${apis_variable} ${apis} PARENT_SCOPE)
+    set(${profiles_variable} ${profiles} PARENT_SCOPE)
+endfunction()
+
 function(glload_add_loader target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "CHECKED;CURRENT_CONTEXT;ON_DEMAND" "API;VERSION;PROFILE;GL" "EXTENSIONS;ADD")
     get_property(generator GLOBAL PROPERTY GLLOAD_GENERATOR)
@@ -150,21 +174,30 @@ function(glload_add_loader target)
         message(FATAL_ERROR "glload_add_loader: the generator or the loader's core is missing: "
             "${generator}, ${core}")
     endif()
+    find_package(Python3 COMPONENTS Interpreter)
+    if(NOT Python3_Interpreter_FOUND)
+        message(FATAL_ERROR "glload_add_loader: needs Python 3 to generate the loader")
+    endif()
+    # The APIs that load OpenGL and their profiles, as the generator describes them.
+    _glload_opengl_apis(${generator} opengl_apis profiles)
     # The window-system APIs are the sections of the core's manifest.
     _glload_core_files(${core} manifest)
     # Vulkan's section makes declarations alone: there is no Vulkan loader to add.
     list(REMOVE_ITEM manifest_SECTIONS vulkan)
-    set(apis gl gles2 ${manifest_SECTIONS})
+    set(apis ${opengl_apis} ${manifest_SECTIONS})
     string(REPLACE ";" "|" window_systems "${manifest_SECTIONS}")
-    set(usage "glload_add_loader(<target> API gl|gles2 VERSION M.m [PROFILE core|compatibility] [EXTENSIONS ...] [ADD group:command ...] [CHECKED] [CURRENT_CONTEXT] [ON_DEMAND]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
+    string(REPLACE ";" "|" opengl_usage "${opengl_apis}")
+    string(REPLACE ";" "|" profile_usage "${profiles}")
+    set(usage "glload_add_loader(<target> API ${opengl_usage} VERSION M.m [PROFILE ${profile_usage}] [EXTENSIONS ...] [ADD group:command ...] [CHECKED] [CURRENT_CONTEXT] [ON_DEMAND]), or API ${window_systems} VERSION M.m GL <loader> [EXTENSIONS ...] [ADD ...]")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "glload_add_loader: unexpected ${arg_UNPARSED_ARGUMENTS}; ${usage}")
     endif()
     if(NOT arg_API IN_LIST apis OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
         message(FATAL_ERROR "glload_add_loader: an API and VERSION M.m are needed; ${usage}")
     endif()
-    if(DEFINED arg_PROFILE AND NOT arg_PROFILE MATCHES "^(core|compatibility)$")
-        message(FATAL_ERROR "glload_add_loader: PROFILE is core or compatibility, not '${arg_PROFILE}'")
+    if(DEFINED arg_PROFILE AND NOT arg_PROFILE IN_LIST profiles)
+        list(JOIN profiles " or " profile_words)
+        message(FATAL_ERROR "glload_add_loader: PROFILE is ${profile_words}, not '${arg_PROFILE}'")
     endif()
     # A window-system API's loader: its part of the manifest, its registry, the OpenGL loader
     # whose header it includes, and the platform it builds for.
@@ -212,10 +245,6 @@ function(glload_add_loader target)
         endif()
         message(FATAL_ERROR "glload_add_loader: no registry at '${registry}': set ${variable} "
             "to a ${file}, or to the copy that comes with glload in ${GLLOAD_OWN_REGISTRIES}")
-    endif()
-    find_package(Python3 COMPONENTS Interpreter)
-    if(NOT Python3_Interpreter_FOUND)
-        message(FATAL_ERROR "glload_add_loader: needs Python 3 to generate the loader")
     endif()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_glload)

@@ -78,3 +78,11 @@ PROFILE_NAMES = sorted({p for api in APIS.values() for p in api.profiles})
 # The APIs by name, with the profiles a selection of each can have; None for an API without
 # profiles. A registry's lookups cover the APIs it has features of.
 PROFILES = {n: tuple(a.lowest) for n, a in APIS.items()}
+
+
+if __name__ == "__main__":
+    # For glload_add_loader: a line for each API that loads OpenGL itself, its name and then its
+    # profiles, the default first.
+    for api in APIS.values():
+        if api.section is None:
+            print(" ".join([api.name, *api.profiles]))

@@ -13,7 +13,7 @@ it, and a caller that meets such drivers tests the slots itself."""
 def checked_calls(reg, sel, index):
     """The items of the checked calls' template line, in the order of index (command -> its index
     in the table): the command's name and index, its parameters' names (a1, a2, ...) and the
-    flags of the groups that load it, any of which must be set (0 where none does)."""
+    flags of the groups that load it, any of which must be set (every command has a group)."""
     groups = {}
     for g in sel.groups:
         for c in g.commands:
@@ -23,5 +23,5 @@ def checked_calls(reg, sel, index):
         _, params, _ = reg.signature(c, sel.api.name)
         items.append({"name": c, "index": i,
                       "args": ", ".join(f"a{n}" for n in range(1, len(params) + 1)),
-                      "flags": " || ".join(groups.get(c, [])) or "0"})
+                      "flags": groups[c]})
     return items

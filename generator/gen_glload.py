@@ -331,9 +331,9 @@ def run(argv):
             for relative in core.copied:
                 files[relative] = core.read(relative)
         if args.check:
-            return output.check(args.out, files)
+            return output.check(args.out, files, output.generated_line(reg, core))
         with writing.locked(args.out), writing.signals_held():
-            output.write_all(args.out, files)
+            output.write_all(args.out, files, output.generated_line(reg, core))
         return 0
     except GenError as e:
         writing.to_stderr(one_line(f"gen_glload.py: {e}"))

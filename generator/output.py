@@ -1,16 +1,20 @@
 """Writing a selection: the templates of the loader's core filled with the selection's lists, and
 the core's own files beside them.
 
-A template is C or C++ with placeholders: @name@ within a line stands for a value, and a line
-that holds @name@ of a list stands for one line per item, each with the text around the
-placeholder (so " * @notes@" makes comment lines). Every placeholder must have a value here, and
-every value here must serve some template.
+A template is C or C++ with placeholders: @name@ within a line stands for a value, a line that
+holds @list.field@ stands for one line per item of the list, @list.field|text@ joins the items'
+fields with text, and the lines from "@for list@" to "@end@" stand for themselves once per item
+(fill() says it all; docs/design.md shows it). Every placeholder must have a value here, and
+every value here must serve some template: the generator hands the templates data, and all the C
+is theirs.
 """
 
 import errno
+import functools
 import os
 import re
 import shutil
+import stat
 import tempfile
 
 import tables
@@ -25,7 +29,10 @@ MANIFEST = "files.txt"
 HERE = os.path.dirname(os.path.abspath(__file__))
 OWN_CORES = [os.path.join(HERE, os.pardir, "glload", "core"), os.path.join(HERE, os.pardir, "core")]
 MANIFEST_LINE = re.compile(r"(?:(core|windows|notes) +(\S+)|(template|checked) +(\S+) +(\S+)) *")
-PLACEHOLDER = re.compile(r"@(\w+)(?:\.(\w+))?@")
+# @name@, @list.field@, @list.inner.field@; with |text, a list's items joined by that text.
+PLACEHOLDER = re.compile(r"@(\w+(?:\.\w+)*)(?:\|([^@]*))?@")
+# A line of its own that opens a block over a list, starts its part for an empty list, or ends it.
+BLOCK_LINE = re.compile(r"@(?:for (\w+(?:\.\w+)*)|else|end)@")
 MAX_CORE_FILE_BYTES = 16 << 20
 
 
@@ -109,42 +116,169 @@ def read(path):
 def fill(path, text, values, used):
     """The template's text with its placeholders replaced; adds the names it meets to used.
 
-    @name@ stands for a value. A line with @list.field@ stands for one line per item of the list,
-    each with the item's fields in place (and the values of any @name@ on it); a line with @name@
-    of a list of lines stands for one line per line of it, and holds no other placeholder."""
-    lines = []
-    for number, line in enumerate(text.split("\n"), 1):
-        found = PLACEHOLDER.findall(line)
-        for name, _ in found:
-            if name not in values:
-                raise GenError(f"{path}:{number}: the generator has no @{name}@")
-        used.update(name for name, _ in found)
-        item_lists = {name for name, field in found if field}
-        lists = [name for name, field in found if not field and isinstance(values[name], list)]
-        if len(item_lists) > 1 or (item_lists and lists):
-            raise GenError(f"{path}:{number}: a line takes the items of one list")
-        if item_lists:
-            name = item_lists.pop()
-            for item in values[name]:
-                lines.append(PLACEHOLDER.sub(lambda m: field_value(path, number, m, values, item), line))
-            continue
-        if not lists:
-            lines.append(PLACEHOLDER.sub(lambda m: values[m.group(1)], line))
-            continue
-        if len(found) > 1:
-            raise GenError(f"{path}:{number}: the list @{lists[0]}@ must be the line's only placeholder")
-        before, after = line.split(f"@{lists[0]}@")
-        lines += [(before + item + after).rstrip() for item in values[lists[0]]]
-    return "\n".join(lines)
+    @name@ stands for a value, @list.field@ for a field of a list's item: a line that holds it
+    stands for one line per item (a list of lines gives one line per line, its ends stripped). A
+    field may hold a list of its own, @list.inner.field@; one list on a line repeats it, and
+    @list.inner.field|text@ joins the inner items' fields with text in place. A block, the lines
+    from "@for list@" to "@end@" (each a line of its own), stands for its lines once per item, in
+    which @list.field@ is that item's; the lines after an "@else@" in it stand for an empty
+    list."""
+    lines = text.split("\n")
+    block, rest = parse_block(path, lines, 0)
+    if rest < len(lines):
+        raise GenError(f"{path}:{rest + 1}: @end@ or @else@ without its @for@")
+    return "\n".join(render(path, block, values, {}, used))
 
 
-def field_value(path, number, match, values, item):
-    name, field = match.group(1), match.group(2)
-    if not field:
-        return values[name]
-    if field not in item:
-        raise GenError(f"{path}:{number}: the generator's @{name}@ items have no field {field}")
-    return str(item[field])
+def parse_block(path, lines, start):
+    """The lines from start up to an @end@ or @else@ of the enclosing block: (nodes, where it
+    stopped). A node is (number, line) or (number, list path, its lines, its lines for none)."""
+    nodes, i = [], start
+    while i < len(lines):
+        marker = BLOCK_LINE.fullmatch(lines[i].strip())
+        if not marker:
+            nodes.append((i + 1, lines[i]))
+            i += 1
+            continue
+        if marker.group(1) is None:
+            return nodes, i
+        number = i + 1
+        body, i = parse_block(path, lines, i + 1)
+        otherwise = []
+        if i < len(lines) and lines[i].strip() == "@else@":
+            otherwise, i = parse_block(path, lines, i + 1)
+        if i >= len(lines) or lines[i].strip() != "@end@":
+            raise GenError(f"{path}:{number}: @for {marker.group(1)}@ has no @end@")
+        nodes.append((number, marker.group(1), body, otherwise))
+        i += 1
+    return nodes, i
+
+
+def render(path, nodes, values, bound, used):
+    """The nodes' lines; bound: the items of the blocks around them, by their lists' paths."""
+    out = []
+    for node in nodes:
+        if len(node) == 4:
+            number, name, body, otherwise = node
+            found = lookup(path, number, name, values, bound, used)
+            if not isinstance(found, Repeat) or found.rest:
+                raise GenError(f"{path}:{number}: @for {name}@ takes a list")
+            for item in found.items:
+                out += render(path, body, values, dict(bound, **{found.name: item}), used)
+            if not found.items:
+                out += render(path, otherwise, values, bound, used)
+            continue
+        out += fill_line(path, *node, values, bound, used)
+    return out
+
+
+class Repeat:
+    """A list a placeholder meets on its path: its items, the path that names one of them, and
+    the fields that the placeholder takes of each."""
+
+    def __init__(self, items, name, rest):
+        self.items, self.name, self.rest = items, name, rest
+
+
+def lookup(path, number, name, values, bound, used):
+    """The value of a placeholder's path, from the innermost block item it starts with, else
+    from the values: the text, or a Repeat where the path meets a list."""
+    parts, prefixes = path_parts(name)
+    known = next((n for prefix, n in prefixes if prefix in bound), 0) if bound else 0
+    if known:
+        value = bound[prefixes[-known][0]]
+    elif parts[0] in values:
+        known, value = 1, values[parts[0]]
+    else:
+        raise GenError(f"{path}:{number}: the generator has no @{parts[0]}@")
+    used.add(parts[0])
+    for n in range(known, len(parts) + 1):
+        if isinstance(value, list):
+            return Repeat(value, ".".join(parts[:n]), parts[n:])
+        if n == len(parts):
+            break
+        if not isinstance(value, dict) or parts[n] not in value:
+            raise GenError(f"{path}:{number}: the generator's @{'.'.join(parts[:n])}@ has no "
+                           f"field {parts[n]}")
+        value = value[parts[n]]
+    if isinstance(value, dict):
+        raise GenError(f"{path}:{number}: @{name}@ is an item, not a text")
+    return str(value)
+
+
+@functools.lru_cache(maxsize=None)
+def path_parts(name):
+    """A placeholder's path: its parts, and the paths that begin it, the longest first."""
+    parts = name.split(".")
+    return parts, [(".".join(parts[:n]), n) for n in range(len(parts), 0, -1)]
+
+
+def fill_line(path, number, line, values, bound, used):
+    """A line's copies: one, or one per item of the one list its plain placeholders meet (a joined
+    placeholder joins the items of the list its path ends in, in each copy)."""
+    if "@" not in line:
+        return [line]
+    pieces = PLACEHOLDER.split(line)  # text, then each placeholder's path and joiner and text
+    marks = [(pieces[i], pieces[i + 1]) for i in range(1, len(pieces), 3)]
+    repeats = {}
+    for name, joiner in marks:
+        found = lookup(path, number, name, values, bound, used)
+        if isinstance(found, Repeat) and joiner is None:
+            repeats[found.name] = found
+    if len(repeats) > 1:
+        raise GenError(f"{path}:{number}: a line takes the items of one list")
+    if not repeats:
+        return [interleave(pieces, [joined(path, number, n, j, values, bound, used) for n, j in marks])]
+    repeat = repeats.popitem()[1]
+    # What does not depend on the item is filled once; an item's own field is read from it.
+    own = repeat.name + "."
+    per_item = []
+    for name, joiner in marks:
+        if name != repeat.name and not name.startswith(own):
+            per_item.append(joined(path, number, name, joiner, values, bound, used))
+            continue
+        field = name[len(own):] if joiner is None and "." not in name[len(own):] else None
+        per_item.append((name, joiner, field))
+    copies = []
+    for item in repeat.items:
+        texts = []
+        for mark in per_item:
+            if isinstance(mark, str):
+                texts.append(mark)
+                continue
+            name, joiner, field = mark
+            value = item.get(field) if field and isinstance(item, dict) else None
+            if value is None or isinstance(value, (list, dict)):
+                value = joined(path, number, name, joiner, values, dict(bound, **{repeat.name: item}),
+                               used)
+            texts.append(str(value))
+        copies.append(interleave(pieces, texts))
+    # A list of lines: its empty ones leave no trailing spaces.
+    return [c.rstrip() for c in copies] if repeat.items and isinstance(repeat.items[0], str) \
+        else copies
+
+
+def interleave(pieces, texts):
+    """The line split by PLACEHOLDER with each placeholder's text in its place."""
+    out = [pieces[0]]
+    for k, text in enumerate(texts):
+        out += [text, pieces[3 * k + 3]]
+    return "".join(out)
+
+
+def joined(path, number, name, joiner, values, bound, used):
+    """A placeholder's text: its value, or the items of the list it ends in joined by joiner."""
+    found = lookup(path, number, name, values, bound, used)
+    if not isinstance(found, Repeat):
+        return found
+    if joiner is None:
+        raise GenError(f"{path}:{number}: @{name}@ meets a second list on the line")
+    texts = [lookup(path, number, name, values, dict(bound, **{found.name: item}), used)
+             for item in found.items]
+    if any(isinstance(t, Repeat) for t in texts):
+        raise GenError(f"{path}:{number}: @{name}|{joiner}@ meets two lists: the line names the "
+                       "outer one's items without |")
+    return joiner.join(texts)
 
 
 def notes(reg, sel, core, template):
@@ -240,11 +374,14 @@ def values(reg, sel, checked, current_context=False, on_demand=False, every_quer
         "namespace": sel.api.namespace,
         "table_symbols": sel.api.table_symbols,
         "command_prefix": prefix,
-        "command_prefix_bytes": ", ".join(f"'{ch}'" for ch in prefix),
+        "command_prefix_letters": list(prefix),
         "groups": [{"name": g.name, "flag": g.flag, "loader": g.loader, "index": i,
                     "member": g.flag.removeprefix(sel.api.names),  # a table's: has_3_3
                     "major": g.version[0], "minor": g.version[1], "count": len(g.commands),
-                    "command_list": command_list_name(g),
+                    "suffix": g.suffix,
+                    # One item where the group has commands, for an array of their indices.
+                    "indexed": [{}] if g.commands else [],
+                    "index_rows": index_rows(g, index),
                     # The system headers' conventions, the registry's own names: GL_VERSION_4_5
                     # or GL_ES_VERSION_3_2, GLX_VERSION_1_3, GL_KHR_debug.
                     "macro": g.name if g.is_extension else features[g.name].get("name"),
@@ -259,7 +396,6 @@ def values(reg, sel, checked, current_context=False, on_demand=False, every_quer
         "command_count": str(len(commands)),
         "version_count": str(len(versions)),
         "extension_count": str(len(extensions)),
-        "group_command_lists": [line for g in sel.groups for line in command_list(g, index)],
         **table,
         **api_values(reg, sel, index, command_items, checked, current_context, on_demand),
     }
@@ -271,7 +407,7 @@ def api_values(reg, sel, index, command_items, checked, current_context, on_dema
         return gl_values(reg, sel, index, command_items, checked, current_context, on_demand)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-            "get_string_i": "nullptr", "get_string_i_command": "-1", "stubs": []}
+            "get_string_i": [], "stubs": []}
 
 
 def gl_values(reg, sel, index, command_items, checked, current_context, on_demand):
@@ -279,8 +415,9 @@ def gl_values(reg, sel, index, command_items, checked, current_context, on_deman
     check_core_calls(reg, sel, index)
     extensions = [g for g in sel.groups if g.is_extension]
     values = {
-        "get_string_i": "&gl_slot_glGetStringi" if "glGetStringi" in index else "nullptr",
-        "get_string_i_command": str(index.get("glGetStringi", -1)),
+        # The command that lists extensions one by one, where the selection has it.
+        "get_string_i": [{"name": "glGetStringi", "command": index["glGetStringi"]}]
+        if "glGetStringi" in index else [],
         # gl_loader.h
         "checked": "1" if checked else "0",
         "current_context": "1" if current_context else "0",
@@ -330,18 +467,10 @@ def pointer_type(command):
     return f"PFN{command.upper()}PROC"
 
 
-def command_list_name(group):
-    return f"group_{group.suffix}_commands" if group.commands else "nullptr"
-
-
-def command_list(group, index):
-    """The group's commands as indices into gl_command_names, 16 a line; none for an empty group,
-    which an array cannot be."""
-    if not group.commands:
-        return []
-    ids = [str(index[c]) for c in group.commands]
-    return ([f"static const uint16_t {command_list_name(group)}[] = {{"]
-            + ["    " + ", ".join(ids[i:i + 16]) + "," for i in range(0, len(ids), 16)] + ["};"])
+def index_rows(group, index):
+    """The group's commands as indices into the command table, 16 a row."""
+    ids = [index[c] for c in group.commands]
+    return [{"ids": ids[i:i + 16]} for i in range(0, len(ids), 16)]
 
 
 def generate(reg, sel, core, checked=False, common=None, current_context=False, on_demand=False,
@@ -367,11 +496,58 @@ def generate(reg, sel, core, checked=False, common=None, current_context=False, 
     return files
 
 
-def write_all(base, files):
+def generated_line(reg, core):
+    """What the first line of every file the generator makes from the registry says, as a
+    pattern: the notes template's first line, with the registry's name in place."""
+    first = core.read(core.notes).split("\n", 1)[0]
+    parts = PLACEHOLDER.split(first)
+    # split() gives the text, then each placeholder's two groups, then the text after it.
+    pattern = ""
+    for i in range(0, len(parts), 3):
+        pattern += re.escape(parts[i])
+        if i + 1 < len(parts):
+            pattern += re.escape(reg.name) if parts[i + 1] == "registry_name" else ".+"
+    return re.compile(pattern)
+
+
+def stale(base, files, marker):
+    """The files under base that the generator made earlier from the same registry and that
+    files no longer lists: in the folders the listed files are in, each regular file one of whose
+    first three lines (an older generator's place for it) carries marker. A file it did not make
+    carries no such line and stays."""
+    found = []
+    for folder in sorted({os.path.dirname(r) for r in files} | {""}):
+        try:
+            entries = sorted(os.scandir(os.path.join(base, folder)), key=lambda e: e.name)
+        except OSError:
+            continue  # a folder the writing makes
+        for entry in entries:
+            relative = f"{folder}/{entry.name}" if folder else entry.name
+            if relative not in files and entry.is_file(follow_symlinks=False) \
+                    and made_by_generator(entry.path, marker):
+                found.append(relative)
+    return found
+
+
+def made_by_generator(path, marker):
+    try:  # never a FIFO or a link, which a file could have become since it was listed
+        fd = os.open(path, os.O_RDONLY | getattr(os, "O_NOFOLLOW", 0) | getattr(os, "O_NONBLOCK", 0))
+    except OSError:
+        return False
+    with os.fdopen(fd, "rb") as f:
+        if not stat.S_ISREG(os.fstat(fd).st_mode):
+            return False
+        head = f.read(4096).decode("utf-8", "replace").split("\n")[:3]
+    return any(marker.search(line) for line in head)
+
+
+def write_all(base, files, marker=None):
     """Writes the files under base, all or nothing: each is written into a staging folder first,
     then moved into place, and each file it replaces is kept aside until every move has
-    succeeded. A failure at any point, a move included, puts back what was there and removes what
-    was made, folders included."""
+    succeeded; with marker (generated_line()), the files of the registry's selections made there
+    earlier that files does not list are put aside too, and gone at the end. A failure at any
+    point, a move included, puts back what was there and removes what was made, folders
+    included."""
     made = []  # folders made outside the staging folder, outermost first
     try:
         make_folders(base, made)
@@ -383,7 +559,8 @@ def write_all(base, files):
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8", newline="\n") as f:
                     f.write(text)
-            move_into_place(base, staging, files, made)
+            leftovers = stale(base, files, marker) if marker else []
+            move_into_place(base, staging, files, made, leftovers)
         finally:
             shutil.rmtree(staging, ignore_errors=True)
     except BaseException:
@@ -395,9 +572,15 @@ def write_all(base, files):
         raise
 
 
-def move_into_place(base, staging, files, made):
-    moved = []  # (target, where the file it replaced is kept, or None)
+def move_into_place(base, staging, files, made, leftovers):
+    moved = []  # (target, where the file it replaced is kept, or None; whether one was added)
     try:
+        for relative in leftovers:
+            writing.checkpoint()
+            kept = os.path.join(staging, "old", relative)
+            os.makedirs(os.path.dirname(kept), exist_ok=True)
+            os.replace(os.path.join(base, relative), kept)
+            moved.append((os.path.join(base, relative), kept, False))
         for relative in files:
             writing.checkpoint()
             target = os.path.join(base, relative)
@@ -415,11 +598,12 @@ def move_into_place(base, staging, files, made):
                 if kept:
                     os.replace(kept, target)
                 raise
-            moved.append((target, kept))
+            moved.append((target, kept, True))
     except BaseException:
-        for target, kept in reversed(moved):
+        for target, kept, added in reversed(moved):
             try:
-                os.remove(target)
+                if added:
+                    os.remove(target)
                 if kept:
                     os.replace(kept, target)
             except OSError:
@@ -432,12 +616,13 @@ def make_folders(path, made):
     made += writing.make_missing(path)
 
 
-def check(base, files):
+def check(base, files, marker=None):
     """0 when every file under base is as given, else 1 after a diff of each that is not. A path
-    that is not a regular file counts as differing and is not read."""
+    that is not a regular file counts as differing and is not read. With marker, a file the
+    generator made there earlier that files no longer lists (stale()) is one more difference."""
     import difflib  # only a check shows differences
 
-    stale = False
+    differs = False
     for relative, wanted in files.items():
         path = os.path.join(base, relative)
         try:
@@ -445,10 +630,14 @@ def check(base, files):
         except GenError:
             current = None
         if current != wanted.encode("utf-8"):
-            stale = True
+            differs = True
             shown = "" if current is None else current.decode("utf-8", "replace")
             if current is None:
                 writing.to_stderr(f"{path}: not a regular file")
             writing.to_stdout("".join(difflib.unified_diff(
                 shown.splitlines(True), wanted.splitlines(True), path, path + " (regenerated)", n=1)))
-    return 1 if stale else 0
+    for relative in stale(base, files, marker) if marker else []:
+        differs = True
+        writing.to_stderr(f"{os.path.join(base, relative)}: generated, and no longer a file of the "
+                          "selection")
+    return 1 if differs else 0

@@ -257,6 +257,28 @@ def copyright_line(data):
     return line
 
 
+def read_features(root, apis, check):
+    """{api: {number: <feature>}} of the registry's versions. apis: the pattern of a feature's
+    api attribute (Vulkan's may name several, separated by commas); check(feature, what): the
+    checks of what it references."""
+    features = {}
+    for f in root.findall("feature"):
+        api, number = f.get("api"), f.get("number")
+        if api is None or not re.fullmatch(apis, api):
+            raise Malformed(f"a <feature> has the API '{api}'")
+        if number is None or not FEATURE_NUMBER.fullmatch(number):
+            raise Malformed(f"a <feature> of {api} has the number '{number}', not M.m")
+        for one in api.split(","):
+            if number in features.setdefault(one, {}):
+                raise Malformed(f"{one} {number} is defined twice")
+            features[one][number] = f
+        # Its name is a macro of the headers (GL_VERSION_4_5).
+        if not re.fullmatch(IDENTIFIER, f.get("name") or ""):
+            raise Malformed(f"{api} {number} is named '{f.get('name')}', which glload cannot write")
+        check(f, f"{api} {number}")
+    return features
+
+
 class Registry:
     def __init__(self, path, api):
         self.path = path
@@ -331,21 +353,8 @@ class Registry:
 
         known = {"command": self.commands, "enum": enum_names,
                  "type": {n for n, _, _, _ in self.types} | REPLACED_TYPES}
-        self.features = {}  # api -> {number: element}
-        for f in root.findall("feature"):
-            api, number = f.get("api"), f.get("number")
-            if api is None or not re.fullmatch(r"[a-z0-9]+", api):
-                raise Malformed(f"a <feature> has the API '{api}'")
-            if number is None or not FEATURE_NUMBER.fullmatch(number):
-                raise Malformed(f"a <feature> of {api} has the number '{number}', not M.m")
-            if number in self.features.setdefault(api, {}):
-                raise Malformed(f"{api} {number} is defined twice")
-            # Its name is a macro of the headers (GL_VERSION_4_5).
-            if not re.fullmatch(IDENTIFIER, f.get("name") or ""):
-                raise Malformed(f"{api} {number} is named '{f.get('name')}', which glload cannot "
-                                "write")
-            self.features[api][number] = f
-            self._check_references(f, f"{api} {number}", known)
+        self.features = read_features(root, r"[a-z0-9]+",
+                                      lambda f, what: self._check_references(f, what, known))
         self.extensions = {}
         for e in root.find("extensions"):
             if e.tag != "extension":

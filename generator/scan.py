@@ -140,19 +140,41 @@ def names_used(paths, api):
     commands = re.compile(re.escape(prefix) + others + r"[A-Z]\w*")
     pointer = "PFN" + described.extension_prefix.rstrip("_")
     found = set()
-    for path in source_files(paths):
-        for name in code_names(read_source(path)):
-            if name.startswith(slot):
-                if commands.fullmatch(name[len(slot):]):
-                    found.add(name[len(slot):])
-            elif name.startswith(flag):
-                rest = name[len(flag):]
-                found.add(name if re.fullmatch(r"\d+_\d+", rest) else described.extension_prefix + rest)
-            elif name.startswith(described.extension_prefix) or commands.fullmatch(name):
-                found.add(name)
-            elif name.startswith(pointer) and name.endswith("PROC"):
-                found.add(name)
+    for name in source_names(paths):
+        if name.startswith(slot):
+            if commands.fullmatch(name[len(slot):]):
+                found.add(name[len(slot):])
+        elif name.startswith(flag):
+            rest = name[len(flag):]
+            found.add(name if re.fullmatch(r"\d+_\d+", rest) else described.extension_prefix + rest)
+        elif name.startswith(described.extension_prefix) or commands.fullmatch(name):
+            found.add(name)
+        elif name.startswith(pointer) and name.endswith("PROC"):
+            found.add(name)
     return found
+
+
+def source_names(paths):
+    """Every name the sources spell, source by source."""
+    for path in source_files(paths):
+        yield from code_names(read_source(path))
+
+
+def proposal_lines(api, version, profile, extensions, where, absent, unknown):
+    """A proposal as --scan prints it: the generator's arguments (profile None for an API without
+    profiles), the same for glload_add_loader, and the names the selection cannot provide, where
+    names the API (and profile) they are missing from."""
+    args = f"--api {api} --version {version}" + (f" --profile {profile}" if profile else "")
+    cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if profile else "")
+    if extensions:
+        args += " --extensions " + ",".join(extensions)
+        cmake += " EXTENSIONS " + " ".join(extensions)
+    lines = [args, f"# glload_add_loader(<target> {cmake})"]
+    if absent:
+        lines.append(f"# in no version or extension of {where} (see --which): " + ", ".join(absent))
+    if unknown:
+        lines.append("# not names of the registry: " + ", ".join(unknown))
+    return lines
 
 
 def propose(reg, providers, api, profile, paths):
@@ -179,21 +201,10 @@ def propose(reg, providers, api, profile, paths):
                       f"{shown}; proposing the compatibility selection")
             profile = "compatibility"
     proposal = choose(reg, providers, api, profile, used)
-    version, extensions = proposal["version"], proposal["extensions"]
-    profile_words = f" --profile {profile}" if described.profiles else ""
-    args = f"--api {api} --version {version}" + profile_words
-    cmake = f"API {api} VERSION {version}" + (f" PROFILE {profile}" if described.profiles else "")
-    if extensions:
-        args += " --extensions " + ",".join(extensions)
-        cmake += " EXTENSIONS " + " ".join(extensions)
-    lines = [args, f"# glload_add_loader(<target> {cmake})"]
     where = f"{described.title} {profile} profile" if described.profiles else described.title
-    if proposal["absent"]:
-        lines.append(f"# in no version or extension of {where} (see --which): "
-                     + ", ".join(proposal["absent"]))
-    if proposal["unknown"]:
-        lines.append("# not names of the registry: " + ", ".join(proposal["unknown"]))
-    return lines, notice
+    return proposal_lines(api, proposal["version"], profile if described.profiles else None,
+                          proposal["extensions"], where, proposal["absent"],
+                          proposal["unknown"]), notice
 
 
 def choose(reg, providers, api, profile, used):

@@ -121,9 +121,7 @@ def slot_table(sel, every_query=False):
     return {
         "queries": [{"name": c} for c in queries],
         "query_commands": numbers([command_index[c] for c in queries]),
-        "repeats": [] if every_query else
-        [" ".join(f"{{{q}, {g}}}," for q, g in found[i:i + 8])
-         for found in [repeats(sel)] for i in range(0, len(found), 8)],
+        "repeats": [] if every_query else [{"query": q, "group": g} for q, g in repeats(sel)],
         "names": names,
         "group_tables": group_tables,
         "name_buffer": str(max(longest + 1, len(start) + 1)),

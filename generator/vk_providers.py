@@ -5,7 +5,7 @@ names. The words are those of providers.py and scan.py for OpenGL."""
 import re
 
 from registry import version_key
-from scan import code_names, covering, read_source, source_files
+from scan import covering, proposal_lines, source_names
 from vk_selection import offered
 
 # Commands (and their PFN_ types), enum values and constants, types, glload's flags.
@@ -84,16 +84,15 @@ def names_used(paths):
     """Every Vulkan name a source spells, as the registry spells it; a flag vk_has_1_1 or
     vk_has_KHR_surface as "vk_has_1_1" or "VK_KHR_surface"."""
     found = set()
-    for path in source_files(paths):
-        for name in code_names(read_source(path)):
-            m = NAME.fullmatch(name)
-            if not m:
-                continue
-            pointer, flag, command, macro, type_name = m.groups()
-            if flag:
-                found.add(f"vk_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"VK_{flag}")
-            else:
-                found.add(pointer or command or macro or type_name)
+    for name in source_names(paths):
+        m = NAME.fullmatch(name)
+        if not m:
+            continue
+        pointer, flag, command, macro, type_name = m.groups()
+        if flag:
+            found.add(f"vk_has_{flag}" if re.fullmatch(r"\d+_\d+", flag) else f"VK_{flag}")
+        else:
+            found.add(pointer or command or macro or type_name)
     return found
 
 
@@ -124,16 +123,5 @@ def propose(reg, api, paths):
                 absent.append(name)
         else:
             unknown.append(name)
-    version = max(versions, key=version_key)
-    extensions = sorted(covering(reg, wanted, needed))
-    args = f"--api {api.name} --version {version}"
-    cmake = f"API {api.name} VERSION {version}"
-    if extensions:
-        args += " --extensions " + ",".join(extensions)
-        cmake += " EXTENSIONS " + " ".join(extensions)
-    lines = [args, f"# glload_add_loader(<target> {cmake})"]
-    if absent:
-        lines.append(f"# in no version or extension of {api.title} (see --which): " + ", ".join(absent))
-    if unknown:
-        lines.append("# not names of the registry: " + ", ".join(unknown))
-    return lines
+    return proposal_lines(api.name, max(versions, key=version_key), None,
+                          sorted(covering(reg, wanted, needed)), api.title, absent, unknown)

@@ -13,8 +13,8 @@ offset is not a number."""
 import re
 
 from declarations import check_parameter, check_return
-from registry import (FEATURE_NUMBER, IDENTIFIER, Command, GenError, Malformed, copyright_line,
-                      named, only_child, read_into, text_before_name)
+from registry import (IDENTIFIER, Command, GenError, Malformed, copyright_line, named, only_child,
+                      read_features, read_into, text_before_name)
 
 NAME = re.compile(IDENTIFIER)
 COMMAND_NAME = re.compile(r"vk[A-Z][A-Za-z0-9_]*")
@@ -224,20 +224,8 @@ class VkRegistry:
                 seen.add(command.alias)
                 command = self.commands[command.alias]
 
-        self.features = {}  # api -> {number: element}
-        for f in root.findall("feature"):
-            api, number = f.get("api"), f.get("number")
-            if api is None or not re.fullmatch(r"[a-z0-9,]+", api):
-                raise Malformed(f"a <feature> has the API '{api}'")
-            if number is None or not FEATURE_NUMBER.fullmatch(number):
-                raise Malformed(f"a <feature> of {api} has the number '{number}', not M.m")
-            for one in api.split(","):
-                if number in self.features.setdefault(one, {}):
-                    raise Malformed(f"{one} {number} is defined twice")
-                self.features[one][number] = f
-            if not NAME.fullmatch(f.get("name") or ""):
-                raise Malformed(f"{api} {number} is named '{f.get('name')}', which glload cannot write")
-            self._check_references(f, f"{api} {number}", None)
+        self.features = read_features(root, r"[a-z0-9,]+",
+                                      lambda f, what: self._check_references(f, what, None))
         self.feature_names = {f.get("name"): n for fs in self.features.values() for n, f in fs.items()}
 
         self.extensions = {}

@@ -9,7 +9,6 @@ from registry import GenError, version_key
 from selection import Group, Selection, add_commands, check_extensions
 from vk_registry import CONSTANT, INTEGER
 
-MAX_ENUM = "0x7FFFFFFF"  # every 32-bit enum's last value, which makes it 32 bits wide
 # A member's array bounds and bit width, after its name.
 MEMBER_END = re.compile(r"((?:\[(?:[0-9]+|[A-Za-z_][A-Za-z0-9_]*)\])*)(?::([0-9]{1,2}))?")
 # Apple's types, which Objective-C declares otherwise: the C part is what is checked.
@@ -72,21 +71,17 @@ def platform_of(reg, group):
     return reg.platforms[platform] if platform else None
 
 
-def guard_lines(items):
-    """[(guard, text)] as lines, each run of one platform's declarations between #ifdef and
-    #endif; a guard is a frozenset of macros, empty for none."""
-    lines, current = [], frozenset()
-    for guard, text in items:
-        if guard != current:
-            if current:
-                lines.append("#endif")
-            if guard:
-                lines.append("#if " + " || ".join(f"defined({m})" for m in sorted(guard)))
-            current = guard
-        lines.append(text)
-    if current:
-        lines.append("#endif")
-    return lines
+def runs(items):
+    """[(guard, item)] as runs of items that stand behind the same guard, a frozenset of macros
+    (empty for none): each run's items, and its guard's macros as an item where it has one, for
+    the template's #if around them."""
+    result = []
+    for guard, item in items:
+        guard = [{"macros": sorted(guard)}] if guard else []
+        if not result or result[-1]["guard"] != guard:
+            result.append({"guard": guard, "items": []})
+        result[-1]["items"].append(item)
+    return result
 
 
 def snake(type_name):
@@ -177,11 +172,11 @@ class Declarations:
         return GenError(f"the registry {self.reg.path} is malformed: {text}")
 
     def constants(self):
-        """#define lines of the constants and the extensions' own values (names and versions)."""
+        """The constants and the extensions' own values (names and versions), in runs."""
         items = []
         for name in self.reg.constants:
             if name in self.guards:
-                items.append((self.guard(name), f"#define {name} {self.reg.constants[name]}"))
+                items.append((self.guard(name), {"name": name, "value": self.reg.constants[name]}))
         for group in self.sel.groups:
             for block in blocks(self.reg, self.sel, group):
                 for e in block.findall("enum"):
@@ -191,19 +186,18 @@ class Declarations:
                         if not (INTEGER.fullmatch(value) or CONSTANT.fullmatch(value)):
                             raise self.error(f"the enum {e.get('name')} has the value '{value}'")
                         items.append((frozenset([platform_of(self.reg, group)]) - {None},
-                                      f"#define {e.get('name')} {value}"))
+                                      {"name": e.get("name"), "value": value}))
         seen, unique = set(), []
-        for guard, text in items:
-            if text.split()[1] not in seen:
-                seen.add(text.split()[1])
-                unique.append((guard, text))
-        defined = {text.split()[1] for _, text in unique} | set(self.reg.enum_owner)
-        for guard, text in unique:
-            value = text.split(None, 2)[2]
-            if re.fullmatch(r"[A-Za-z_]\w*", value) and value not in defined:
-                raise self.error(f"{text.split()[1]} is another name of '{value}', which it does "
-                                 "not define")
-        return guard_lines(unique)
+        for guard, item in items:
+            if item["name"] not in seen:
+                seen.add(item["name"])
+                unique.append((guard, item))
+        defined = {item["name"] for _, item in unique} | set(self.reg.enum_owner)
+        for guard, item in unique:
+            if re.fullmatch(r"[A-Za-z_]\w*", item["value"]) and item["value"] not in defined:
+                raise self.error(f"{item['name']} is another name of '{item['value']}', which it "
+                                 "does not define")
+        return runs(unique)
 
     def includes(self):
         """The platforms' headers that the wanted types of theirs come from."""
@@ -216,8 +210,8 @@ class Declarations:
             if name != "vk_platform":
                 if not re.fullmatch(r"[A-Za-z0-9_][A-Za-z0-9_./-]*\.h", name) or ".." in name:
                     raise self.error(f"the header '{name}' cannot be included")
-                items.append((self.guard(name), f"#include <{name}>"))
-        return guard_lines(items)
+                items.append((self.guard(name), {"header": name}))
+        return runs(items)
 
     def checked(self, name, text):
         """text, a definition the registry writes as C, once it is found to define name alone."""
@@ -234,8 +228,8 @@ class Declarations:
             t = self.reg.types[name]
             text = "".join(t.elem.itertext()).strip()
             decl = "struct " + name if text.startswith("struct ") else name
-            items.append((self.guard(name), self.checked(decl, text)))
-        return guard_lines(items)
+            items.append((self.guard(name), {"text": self.checked(decl, text)}))
+        return runs(items)
 
     def handles(self):
         items = []
@@ -246,8 +240,8 @@ class Declarations:
             kind = "".join(c.text or "" for c in t.elem.findall("type")).strip()
             if kind not in ("VK_DEFINE_HANDLE", "VK_DEFINE_NON_DISPATCHABLE_HANDLE"):
                 raise self.error(f"the handle {name} is defined with '{kind}'")
-            items.append((self.guard(name), f"{kind}({name})"))
-        return guard_lines(items)
+            items.append((self.guard(name), {"kind": kind, "name": name}))
+        return runs(items)
 
     def enum_values(self, name):
         """The values of an enum type, its own then the groups', then the other names of values,
@@ -310,15 +304,12 @@ class Declarations:
             if t.alias is not None:
                 continue
             width, values = self.enum_values(name)
-            if width == 64:
-                text = [f"typedef VkFlags64 {name};"] + guard_lines([
-                    (g, f"static const {name} {n} = {v};") for g, n, v in values])
-            else:
-                text = [f"typedef enum {name} {{"] + guard_lines([
-                    (g, f"    {n} = {v},") for g, n, v in values]) + [
-                    f"    {max_enum_name(self.reg, name)} = {MAX_ENUM}", f"}} {name};"]
-            items.append((self.guard(name), "\n".join(text)))
-        return guard_lines(items)
+            # A 64-bit one is a type and constants of it, a 32-bit one a C enum.
+            items.append((self.guard(name), {
+                "name": name, "wide": [{}] if width == 64 else [],
+                "values": runs([(g, {"name": n, "value": v}) for g, n, v in values]),
+                "max_name": max_enum_name(self.reg, name)}))
+        return runs(items)
 
     def bitmasks(self):
         items = []
@@ -329,16 +320,16 @@ class Declarations:
             base = "".join(c.text or "" for c in t.elem.findall("type")).strip()
             if base not in ("VkFlags", "VkFlags64"):
                 raise self.error(f"the bitmask {name} is of the type '{base}'")
-            items.append((self.guard(name), f"typedef {base} {name};"))
-        return guard_lines(items)
+            items.append((self.guard(name), {"base": base, "name": name}))
+        return runs(items)
 
     def aggregates(self):
         return [n for n in self.wanted("struct") + self.wanted("union")
                 if self.reg.types[n].alias is None]
 
     def forward_declarations(self):
-        return guard_lines([(self.guard(n), f"typedef {self.reg.types[n].category} {n} {n};")
-                            for n in self.reg.type_order if n in set(self.aggregates())])
+        return runs([(self.guard(n), {"category": self.reg.types[n].category, "name": n})
+                     for n in self.reg.type_order if n in set(self.aggregates())])
 
     def aliases(self):
         """Other names of types, once what they name is declared."""
@@ -349,32 +340,32 @@ class Declarations:
                 if t.alias not in self.reg.types:
                     raise self.error(f"the type {name} is another name of '{t.alias}', which it "
                                      "does not define")
-                items.append((self.guard(name), f"typedef {t.alias} {name};"))
+                items.append((self.guard(name), {"alias": t.alias, "name": name}))
         # An alias of an alias comes after the one it names.
         order = {n: i for i, n in enumerate(self.reg.type_order)}
         placed, result = set(), []
-        pending = sorted(items, key=lambda item: order[item[1].split()[2][:-1]])
+        pending = sorted(items, key=lambda item: order[item[1]["name"]])
         for _ in range(len(pending) + 1):
             rest = []
             for item in pending:
-                target = item[1].split()[1]
+                target = item[1]["alias"]
                 if self.reg.types[target].alias is None or target in placed:
                     result.append(item)
-                    placed.add(item[1].split()[2][:-1])
+                    placed.add(item[1]["name"])
                 else:
                     rest.append(item)
             pending = rest
         if pending:
             raise self.error("its types' other names name one another")
-        return guard_lines(result)
+        return runs(result)
 
     def funcpointers(self):
         items = []
         for name in self.wanted("funcpointer"):
             t = self.reg.types[name]
             text = " ".join("".join(t.elem.itertext()).split())
-            items.append((self.guard(name), self.checked(name, text)))
-        return guard_lines(items)
+            items.append((self.guard(name), {"text": self.checked(name, text)}))
+        return runs(items)
 
     def member(self, owner, text, name):
         """A member's declaration, once it is found to be one of C."""
@@ -421,9 +412,10 @@ class Declarations:
             t = self.reg.types[name]
             if not t.members:
                 raise self.error(f"the {t.category} {name} has no members")
-            body = [f"    {self.member(name, text, member)};" for text, member, _, _ in t.members]
-            items.append((self.guard(name), "\n".join([f"{t.category} {name} {{"] + body + ["};"])))
-        return guard_lines(items)
+            members = [{"text": self.member(name, text, member)} for text, member, _, _ in t.members]
+            items.append((self.guard(name), {"category": t.category, "name": name,
+                                             "members": members}))
+        return runs(items)
 
 
 def pfn_types(reg, sel, declarations):
@@ -436,8 +428,8 @@ def pfn_types(reg, sel, declarations):
     for c in sel.commands:
         ret, params, _ = reg.signature(c)
         guard = frozenset() if None in guards[c] else frozenset(guards[c])
-        items.append((guard, f"typedef {ret} (VKAPI_PTR *PFN_{c})({', '.join(params) or 'void'});"))
-    return guard_lines(items)
+        items.append((guard, {"ret": ret, "name": c, "params": ", ".join(params) or "void"}))
+    return runs(items)
 
 
 def header_version(reg):
@@ -461,12 +453,12 @@ def values(reg, sel):
     return {
         "header_version": header_version(reg),
         "highest_version": f"{highest[0]}, {highest[1]}",
-        "api_versions": [f"#define VK_API_VERSION_{g.suffix} VK_MAKE_API_VERSION(0, {g.version[0]}, "
-                         f"{g.version[1]}, 0)" for g in sel.groups if not g.is_extension],
+        "api_versions": [{"suffix": g.suffix, "major": g.version[0], "minor": g.version[1]}
+                         for g in sel.groups if not g.is_extension],
         # A platform's extension is defined only where its declarations are.
-        "feature_macros": guard_lines([
+        "feature_macros": runs([
             (frozenset([platform_of(reg, g)]) - {None},
-             f"#define {g.name if g.is_extension else features[g.name].get('name')} 1")
+             {"name": g.name if g.is_extension else features[g.name].get("name")})
             for g in sel.groups]),
         "includes": d.includes(),
         "constants": constants,

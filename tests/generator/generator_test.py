@@ -547,14 +547,21 @@ class ComputedSelections(unittest.TestCase):
         self.assertNotIn("DescribePixelFormat", wgl.groups["1_0"])
 
     def test_compatibility_3_3_is_the_programs_list_but_for_two_names_it_adds(self):
-        ours = Generated.of("--api", "gl", "--version", "3.3", "--extensions",
-                            "GL_ARB_multisample,GL_ARB_robustness,GL_KHR_debug").groups
+        # gridlet's selection, and apart from it the commands it adds to the registry's groups
+        # (an extension's core command, which the registry has in a version's group).
+        with open(os.path.join(ROOT, "glload", "selection.args"), encoding="utf-8") as f:
+            words = iter([w for line in f if not line.startswith("#") for w in line.split()])
+        plain, additions = [], []
+        for word in words:
+            if word == "--add":
+                additions.append(next(words).split(":"))
+            else:
+                plain.append(word)
+        ours = Generated.of(*plain).groups
         with open(os.path.join(ROOT, "glload", "generated", "gl_introspect.cpp"), encoding="utf-8") as f:
             program = group_loaders(f.read())
-        # gridlet's list loads glSampleCoverage with GL_ARB_multisample and glReadnPixels with
-        # GL_ARB_robustness; the registry has them in groups 1.3 and 4.5.
-        program["ARB_multisample"].remove("glSampleCoverage")
-        program["ARB_robustness"].remove("glReadnPixels")
+        for group, command in additions:
+            program[group.removeprefix("GL_")].remove(command)
         self.assertEqual(list(ours), list(program))
         for group in program:
             self.assertEqual(ours[group], program[group], group)
@@ -773,6 +780,51 @@ class OwnCore(unittest.TestCase):
         written = {p for p, data in registry_fixtures.tree(out).items() if data is not None}
         self.assertEqual(written, {made for _, made in core.templates})
 
+    def test_a_regeneration_leaves_the_selections_files_and_no_stale_one_of_its_own(self):
+        selection = ["--api", "gl", "--version", "2.1", "--registry", REGISTRY]
+        fresh = os.path.join(self.work, "fresh")
+        self.assertEqual(run(*selection, "--out", fresh).returncode, 0)
+        out = os.path.join(self.work, "out")
+        self.assertEqual(run(*selection, "--extensions", "GL_KHR_debug", "--out", out).returncode, 0)
+        # What an earlier generator made there, of this registry: a file the manifest no longer
+        # lists, one of them in an older form (the generated line after clang-format's).
+        with open(os.path.join(out, "gl_slots.cpp"), encoding="utf-8") as f:
+            made = f.read()
+        first, rest = made.split("\n", 1)
+        stale = {"gl_old_slots.cpp": made,
+                 "include/glload/gl_old.h": "/* clang-format off */\n/*\n * " + first[3:] + "\n */\n"}
+        # And what it did not make: the user's own files, one that quotes the line further down,
+        # one of another registry's selection, a link to a generated file.
+        own = {"mine.cpp": "int mine;\n", "include/glload/notes.h": "/*\n\n\n" + first + "\n*/\n",
+               "glx_slots.cpp": first.replace("gl.xml", "glx.xml") + "\n"}
+        for relative, text in {**stale, **own}.items():
+            with open(os.path.join(out, relative), "w", encoding="utf-8") as f:
+                f.write(text)
+        os.symlink("gl_slots.cpp", os.path.join(out, "linked.cpp"))
+
+        done = run(*selection, "--check", "--out", out)
+        self.assertEqual(done.returncode, 1)
+        for relative in stale:
+            self.assertIn(os.path.join(out, relative) + ": generated, and no longer", done.stderr)
+        for relative in [*own, "linked.cpp"]:
+            self.assertNotIn(os.path.join(out, relative), done.stderr)
+
+        # A failed writing puts the stale files back with the rest.
+        os.remove(os.path.join(out, "gl_loader.cpp"))
+        os.mkdir(os.path.join(out, "gl_loader.cpp"))
+        before = registry_fixtures.tree(out)
+        done = run(*selection, "--out", out)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(changed(registry_fixtures.tree(out), before), [])
+        os.rmdir(os.path.join(out, "gl_loader.cpp"))
+
+        done = run(*selection, "--out", out)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        expected = dict(registry_fixtures.tree(fresh), **{r: t.encode() for r, t in own.items()})
+        expected["linked.cpp"] = expected["gl_slots.cpp"]
+        self.assertEqual(registry_fixtures.tree(out), expected)
+        self.assertEqual(run(*selection, "--check", "--out", out).returncode, 0)
+
     def test_every_made_file_says_on_its_first_line_what_made_it(self):
         generated = Generated.of("--api", "gl", "--version", "2.1", "--extensions", "GL_KHR_debug")
         for made in registry_fixtures.tree(generated.dir):
@@ -844,6 +896,64 @@ class Tables(unittest.TestCase):
                 # Every extension has its entry, in a table at most half full.
                 self.assertEqual(sorted(e for e in entries if e), list(range(1, count + 1)))
                 self.assertGreaterEqual(len(entries), 2 * count)
+
+
+class Templates(unittest.TestCase):
+    """The templates' placeholders, lines and blocks, filled from a small set of values."""
+
+    VALUES = {
+        "title": "OpenGL",
+        "notes": ["one", "", "three"],
+        "prefix": ["g", "l"],
+        "none": [],
+        "groups": [{"name": "1.0", "ids": [{"row": [0, 1]}, {"row": [2]}], "has": [{}]},
+                   {"name": "GL_X", "ids": [], "has": []}],
+    }
+
+    def test_each_template_gives_its_text(self):
+        cases = [
+            ("a value", "title: @title@", "title: OpenGL"),
+            ("a list of lines, its empty ones stripped", " * @notes@", " * one\n *\n * three"),
+            ("a line per item", "{@groups.name@},", "{1.0},\n{GL_X},"),
+            ("a list joined", "{'@prefix|', '@'}", "{'g', 'l'}"),
+            ("an empty list joined", "(@none|, @)", "()"),
+            ("a block per item, an inner list per line, the outer item's field on it",
+             "@for groups@\n[@groups.name@]\n@for groups.ids@\n    @groups.ids.row|, @ (@groups.name@),\n@end@\n@end@",
+             "[1.0]\n    0, 1 (1.0),\n    2 (1.0),\n[GL_X]"),
+            ("a block's part for an empty list",
+             "@for groups@\n@for groups.has@\n@groups.name@ has\n@else@\n@groups.name@ has not\n@end@\n@end@",
+             "1.0 has\nGL_X has not"),
+            ("an empty block", "a\n@for none@\nnever\n@end@\nb", "a\nb"),
+        ]
+        for what, template, text in cases:
+            with self.subTest(what):
+                self.assertEqual(output.fill("t.in", template, self.VALUES, set()), text)
+
+    def test_each_fault_is_named_with_its_line(self):
+        cases = [
+            ("a name the generator lacks", "x\n@nothing@", "t.in:2: the generator has no @nothing@"),
+            ("a field the items lack", "@groups.size@", "t.in:1: the generator's @groups@ has no field size"),
+            ("two lists on a line", "@groups.name@ @notes@", "t.in:1: a line takes the items of one list"),
+            ("an item where a text goes", "@for groups@\n@groups@\n@end@", "t.in:2: @groups@ is an item"),
+            ("an inner list on a line repeated for the outer one", "@for groups@\n@groups.ids.row@\n@end@",
+             "t.in:2: @groups.ids.row@ meets a second list"),
+            ("a join over two lists", "@groups.ids.row|, @", "t.in:1: @groups.ids.row|, @ meets two lists"),
+            ("a block without its end", "a\n@for groups@\nb", "t.in:2: @for groups@ has no @end@"),
+            ("an end without its block", "a\n@end@", "t.in:2: @end@ or @else@ without its @for@"),
+            ("a block over a text", "@for title@\n@end@", "t.in:1: @for title@ takes a list"),
+        ]
+        for what, template, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(GenError) as raised:
+                    output.fill("t.in", template, self.VALUES, set())
+                self.assertIn(message, str(raised.exception))
+
+    def test_the_names_a_template_meets_are_counted_as_used(self):
+        used = set()
+        output.fill("t.in", "@for groups@\n@groups.name@ @title@\n@end@\n@for none@\n@prefix@\n@end@",
+                    self.VALUES, used)
+        # A block over an empty list still uses its list, though not what its lines name.
+        self.assertEqual(used, {"groups", "title", "none"})
 
 
 class Lookups(unittest.TestCase):

@@ -98,9 +98,11 @@ layout)
         exported=$(nm -D --defined-only "$lib/libglload.so.$version" | awk '{ print $3 }')
         stray=$(printf '%s\n' "$exported" | grep -v '^gl_' | tr '\n' ' ' || true)
         [ -z "$stray" ] || fail "exported beyond the gl_ interface: $stray"
-        for name in gl_load gl_load_user gl_detect_version gl_detect_extensions gl_has_1_0 \
-            gl_has_KHR_debug gl_slot_glClear gl_load_group_3_3 gl_groups gl_command_names \
-            gl_slot_value; do
+        # Every name the installed headers declare as the library's interface, GLLOAD_API.
+        declared=$(sed -nE 's/^GLLOAD_API[^(;[]*[^A-Za-z0-9_](gl_[A-Za-z0-9_]+) *[(;[].*/\1/p' \
+            "$prefix/$includedir/glload/gl_loader.h" "$prefix/$includedir/glload/gl_introspect.h")
+        [ -n "$declared" ] || fail "the installed headers declare no GLLOAD_API name"
+        for name in $declared; do
             printf '%s\n' "$exported" | grep -qx "$name" || fail "$name is not exported"
         done
     else

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,10 +27,7 @@
 namespace gridlet::test {
 namespace {
 
-const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
-                                                   {GLFW_CONTEXT_VERSION_MINOR, 5},
-                                                   {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
-                                                   {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
+const std::vector<std::pair<int, int>> core_4_5 = core_hints(4, 5);
 
 // Two hidden windows: Mesa's compatibility context of its highest version, then a 4.5 core one.
 struct TwoContexts {
@@ -107,7 +105,9 @@ bool is_profile(const GlContext &table, const char *profile) {
     return std::strstr(reinterpret_cast<const char *>(table.glGetString(GL_VERSION)), profile);
 }
 
-TEST(ContextTables, EachOfTwoContextsInItsOwnTable) {
+// Runs body in a child with the two contexts open and a table for each, cleared.
+void with_two_contexts(const std::function<void(const TwoContexts &, GlContext *compatibility,
+                                                GlContext *core)> &body) {
     XServer server;
     run_in_child([&] {
         const TwoContexts two = open_two(server.display());
@@ -115,20 +115,25 @@ TEST(ContextTables, EachOfTwoContextsInItsOwnTable) {
         ASSERT_NE(two.core, nullptr);
         const auto compatibility = std::make_unique<GlContext>();
         const auto core = std::make_unique<GlContext>();
+        body(two, compatibility.get(), core.get());
+        glfwTerminate();
+    });
+}
 
+TEST(ContextTables, EachOfTwoContextsInItsOwnTable) {
+    with_two_contexts([](const TwoContexts &two, GlContext *compatibility, GlContext *core) {
         glfwMakeContextCurrent(two.compatibility);
-        const int compatibility_version = gl_load_context(compatibility.get(), counting_query);
+        const int compatibility_version = gl_load_context(compatibility, counting_query);
         // Each name once, though the selection's groups share hundreds of them.
         for (const auto &[name, count] : asked)
             EXPECT_EQ(count, 1) << name;
         EXPECT_GT(asked.size(), 1000u);
         glfwMakeContextCurrent(two.core);
-        const int core_version = gl_load_context(core.get(), glfwGetProcAddress);
+        const int core_version = gl_load_context(core, glfwGetProcAddress);
         EXPECT_TRUE(is_profile(*core, "Core")) << "the case is not the one its name says";
         // The core context lists extensions the compatibility one lacks, or the reverse: the
         // tables differ in their flags.
-        EXPECT_NE(std::memcmp(compatibility.get(), core.get(), GLLOAD_GROUP_COUNT * sizeof(int)),
-                  0);
+        EXPECT_NE(std::memcmp(compatibility, core, GLLOAD_GROUP_COUNT * sizeof(int)), 0);
 
         glfwMakeContextCurrent(two.compatibility);
         expect_table_agrees(*compatibility, compatibility_version);
@@ -137,32 +142,24 @@ TEST(ContextTables, EachOfTwoContextsInItsOwnTable) {
         expect_globals_untouched();
 
         // The compatibility table reloaded on the core context: the core context's alone.
-        gl_load_context(compatibility.get(), glfwGetProcAddress);
+        gl_load_context(compatibility, glfwGetProcAddress);
         expect_table_agrees(*compatibility, core_version);
-        EXPECT_EQ(std::memcmp(compatibility.get(), core.get(), sizeof(GlContext)), 0);
-        glfwTerminate();
+        EXPECT_EQ(std::memcmp(compatibility, core, sizeof(GlContext)), 0);
     });
 }
 
 TEST(ContextTables, TwoThreadsLoadTheirOwnContextsAtOnce) {
-    XServer server;
-    run_in_child([&] {
-        const TwoContexts two = open_two(server.display());
-        ASSERT_NE(two.compatibility, nullptr);
-        ASSERT_NE(two.core, nullptr);
-        const auto compatibility = std::make_unique<GlContext>();
-        const auto core = std::make_unique<GlContext>();
+    with_two_contexts([](const TwoContexts &two, GlContext *compatibility, GlContext *core) {
         const auto on_thread = [](GLFWwindow *window, GlContext *table) {
             glfwMakeContextCurrent(window);
             expect_table_agrees(*table, gl_load_context(table, glfwGetProcAddress));
             glfwMakeContextCurrent(nullptr);
         };
-        std::thread first(on_thread, two.compatibility, compatibility.get());
-        std::thread second(on_thread, two.core, core.get());
+        std::thread first(on_thread, two.compatibility, compatibility);
+        std::thread second(on_thread, two.core, core);
         first.join();
         second.join();
         expect_globals_untouched();
-        glfwTerminate();
     });
 }
 

@@ -32,10 +32,7 @@ namespace {
 static_assert(GLLOAD_CURRENT_CONTEXT == 1, "a loader of CURRENT_CONTEXT");
 static_assert(GLLOAD_CHECKED == CHECKED_LOADER, "the loader the build names");
 
-const std::vector<std::pair<int, int>> core_4_5 = {{GLFW_CONTEXT_VERSION_MAJOR, 4},
-                                                   {GLFW_CONTEXT_VERSION_MINOR, 5},
-                                                   {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
-                                                   {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
+const std::vector<std::pair<int, int>> core_4_5 = core_hints(4, 5);
 
 struct Flag {
     const char *extension;
@@ -115,52 +112,26 @@ TEST(CurrentContext, TwoThreadsEachThroughItsOwnTable) {
 }
 
 #if CHECKED_LOADER
-// Runs body in a child with its standard error captured: what it wrote, and the signal that
-// ended it.
-std::pair<int, std::string> run_to_signal(void (*body)(const std::string &), const std::string &d) {
-    int err[2];
-    EXPECT_EQ(pipe(err), 0);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(err[1], STDERR_FILENO);
-        close(err[0]);
-        body(d);
-        _exit(0);
-    }
-    close(err[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(err[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    return {WIFSIGNALED(status) ? WTERMSIG(status) : 0, text};
-}
-
 TEST(CurrentContext, ACheckedCallReportsTheCurrentTablesContext) {
     XServer server;
-    const auto [signal, line] = run_to_signal(
-        [](const std::string &display) {
-            GLFWwindow *compatibility = open_context("compatibility", display, {}, {});
-            for (const auto &[hint, value] : core_4_5)
-                glfwWindowHint(hint, value);
-            GLFWwindow *core = glfwCreateWindow(32, 32, "core", nullptr, nullptr);
-            if (!compatibility || !core)
-                return;
-            static GlContext compatibility_table, core_table;
-            glfwMakeContextCurrent(compatibility);
-            gl_load_context(&compatibility_table, glfwGetProcAddress);
-            glfwMakeContextCurrent(core);
-            gl_load_context(&core_table, glfwGetProcAddress);
-            gl_make_context_current(&core_table);
-            std::fprintf(
-                stderr, "%s\n",
-                reinterpret_cast<const char *>(core_table.gl_slot_glGetString(GL_VERSION)));
-            glGetTextureHandleARB(1); // no context of llvmpipe's has it
-        },
-        server.display());
+    const auto [signal, line] = run_to_signal([&] {
+        const std::string display = server.display();
+        GLFWwindow *compatibility = open_context("compatibility", display, {}, {});
+        for (const auto &[hint, value] : core_4_5)
+            glfwWindowHint(hint, value);
+        GLFWwindow *core = glfwCreateWindow(32, 32, "core", nullptr, nullptr);
+        if (!compatibility || !core)
+            return;
+        static GlContext compatibility_table, core_table;
+        glfwMakeContextCurrent(compatibility);
+        gl_load_context(&compatibility_table, glfwGetProcAddress);
+        glfwMakeContextCurrent(core);
+        gl_load_context(&core_table, glfwGetProcAddress);
+        gl_make_context_current(&core_table);
+        std::fprintf(stderr, "%s\n",
+                     reinterpret_cast<const char *>(core_table.gl_slot_glGetString(GL_VERSION)));
+        glGetTextureHandleARB(1); // no context of llvmpipe's has it
+    });
     EXPECT_EQ(signal, SIGABRT) << line;
     const std::string version = line.substr(0, line.find('\n'));
     EXPECT_NE(version.find("Core Profile"), std::string::npos) << line;
@@ -171,8 +142,7 @@ TEST(CurrentContext, ACheckedCallReportsTheCurrentTablesContext) {
 }
 
 TEST(CurrentContext, ACheckedCallWithoutACurrentTableSaysSo) {
-    const auto [signal, line] =
-        run_to_signal([](const std::string &) { glClear(GL_COLOR_BUFFER_BIT); }, "");
+    const auto [signal, line] = run_to_signal([] { glClear(GL_COLOR_BUFFER_BIT); });
     EXPECT_EQ(signal, SIGABRT) << line;
     EXPECT_EQ(line, "glload: glClear is not loaded: it comes with OpenGL 1.0; no table is current "
                     "on this thread\n");

@@ -154,30 +154,6 @@ TEST(OnDemand, EachCommandResolvesOnceAtItsFirstCall) {
 }
 
 #if CHECKED_LOADER
-// Runs body in a child with its standard error captured: what it wrote, and the signal that
-// ended it.
-std::pair<int, std::string> run_to_signal(void (*body)(const std::string &), const std::string &d) {
-    int err[2];
-    EXPECT_EQ(pipe(err), 0);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(err[1], STDERR_FILENO);
-        close(err[0]);
-        body(d);
-        _exit(0);
-    }
-    close(err[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(err[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    return {WIFSIGNALED(status) ? WTERMSIG(status) : 0, text};
-}
-
 GlProc without_glClear(const char *name) {
     return std::strcmp(name, "glClear") == 0 ? nullptr : glfwGetProcAddress(name);
 }
@@ -203,15 +179,13 @@ const Unoffered *current_case = nullptr;
 TEST_P(CheckedOnDemand, ReportsAtTheFirstCall) {
     XServer server;
     current_case = &GetParam();
-    const auto [signal, line] = run_to_signal(
-        [](const std::string &display) {
-            if (!open_context("checked", display, {}, {}))
-                return;
-            gl_load(current_case->query);
-            std::fprintf(stderr, "%s\n", reinterpret_cast<const char *>(glGetString(GL_VERSION)));
-            current_case->call();
-        },
-        server.display());
+    const auto [signal, line] = run_to_signal([&] {
+        if (!open_context("checked", server.display(), {}, {}))
+            return;
+        gl_load(current_case->query);
+        std::fprintf(stderr, "%s\n", reinterpret_cast<const char *>(glGetString(GL_VERSION)));
+        current_case->call();
+    });
     EXPECT_EQ(signal, SIGABRT) << line;
     const std::string version = line.substr(0, line.find('\n'));
     EXPECT_EQ(line.substr(line.find('\n') + 1),
