@@ -10,7 +10,9 @@
 
 #include <glload/gl_introspect.h>
 
-#include <atomic>
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -298,7 +300,27 @@ int GLLOAD_CALL gl_load(GlProcQuery query) {
 namespace glload {
 
 namespace {
-std::atomic_flag resolving = ATOMIC_FLAG_INIT; // one first call resolves at a time
+// One first call resolves at a time. The compilers' own atomics: the standard library's, all
+// noexcept, would have an MSVC-ABI build ask the C++ runtime's exception handling for them.
+#if defined(_MSC_VER) && !defined(__clang__)
+volatile long resolving = 0;
+void start_resolving() {
+    while (_InterlockedExchange(&resolving, 1) != 0) {
+    }
+}
+void end_resolving() {
+    _InterlockedExchange(&resolving, 0);
+}
+#else
+bool resolving = false;
+void start_resolving() {
+    while (__atomic_test_and_set(&resolving, __ATOMIC_ACQUIRE)) {
+    }
+}
+void end_resolving() {
+    __atomic_clear(&resolving, __ATOMIC_RELEASE);
+}
+#endif
 } // namespace
 
 GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlProc stub) {
@@ -316,15 +338,14 @@ GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlPro
     (void)current;
     (void)command;
 #endif
-    while (resolving.test_and_set(std::memory_order_acquire)) {
-    }
+    start_resolving();
     GlProc answer;
     memcpy(&answer, slot, sizeof answer);
     if (answer == stub) { // not yet resolved by another thread's first call
         answer = query ? query(name, user) : nullptr;
         memcpy(slot, &answer, sizeof answer);
     }
-    resolving.clear(std::memory_order_release);
+    end_resolving();
 #if GLLOAD_CHECKED
     if (reinterpret_cast<size_t>(answer) + 1 <= 4)
         gl_not_loaded(command);
