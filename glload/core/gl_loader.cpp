@@ -13,6 +13,15 @@
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
+#if defined(_MSC_VER) && defined(_M_IX86)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -273,6 +282,35 @@ int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
 #endif
 }
 
+#if defined(_MSC_VER) && defined(_M_IX86)
+// A 32-bit build with MSVC's ABI over another C runtime (clang-cl over mingw-w64's) lacks what
+// the compiler's thread-local variables need there (__tls_array): Win32's own slot instead,
+// taken at the first use.
+namespace {
+volatile LONG current_table_index = -1; // TLS_OUT_OF_INDEXES until then
+
+DWORD current_table_slot() {
+    const LONG index = current_table_index;
+    if (index != -1)
+        return static_cast<DWORD>(index);
+    const DWORD made = TlsAlloc();
+    const LONG before =
+        InterlockedCompareExchange(&current_table_index, static_cast<LONG>(made), -1);
+    if (before == -1)
+        return made;
+    TlsFree(made); // another thread's came first
+    return static_cast<DWORD>(before);
+}
+} // namespace
+
+void GLLOAD_CALL gl_make_context_current(GlContext *context) {
+    TlsSetValue(current_table_slot(), context);
+}
+
+GlContext *GLLOAD_CALL gl_current_context(void) {
+    return static_cast<GlContext *>(TlsGetValue(current_table_slot()));
+}
+#else
 namespace {
 thread_local GlContext *current_table = nullptr; // constant-initialized: no runtime call
 } // namespace
@@ -284,6 +322,7 @@ void GLLOAD_CALL gl_make_context_current(GlContext *context) {
 GlContext *GLLOAD_CALL gl_current_context(void) {
     return current_table;
 }
+#endif
 
 int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
@@ -324,7 +363,7 @@ void end_resolving() {
 } // namespace
 
 GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlProc stub) {
-    GlContext *const current = current_table;
+    GlContext *const current = gl_current_context();
     void *slot = global_slot;
     GlUserProcQuery query = kept_for_globals.query;
     void *user = kept_for_globals.user;
