@@ -327,13 +327,17 @@ def run(argv):
             files = output.generate(reg, sel, core, args.checked,
                                     current_context=args.current_context,
                                     on_demand=args.on_demand, every_query=args.every_query)
-        if not args.no_core_copy and os.path.realpath(args.out) != os.path.realpath(args.core):
-            for relative in core.copied:
-                files[relative] = core.read(relative)
+        copies = []  # where an earlier writing may have left copies of the core's files
+        if os.path.realpath(args.out) != os.path.realpath(args.core):
+            if args.no_core_copy:
+                copies = core.copied
+            else:
+                for relative in core.copied:
+                    files[relative] = core.read(relative)
         if args.check:
-            return output.check(args.out, files, output.generated_line(reg, core))
+            return output.check(args.out, files, output.generated_line(reg, core), copies)
         with writing.locked(args.out), writing.signals_held():
-            output.write_all(args.out, files, output.generated_line(reg, core))
+            output.write_all(args.out, files, output.generated_line(reg, core), copies)
         return 0
     except GenError as e:
         writing.to_stderr(one_line(f"gen_glload.py: {e}"))
