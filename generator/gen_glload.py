@@ -4,6 +4,7 @@ EGL), or Vulkan's declarations, from the Khronos registry.
 
     gen_glload.py --api gl|gles2|glx|wgl|egl|vulkan --version M.m [--profile core|compatibility]
                   [--extensions GL_A,GL_B,...] [--add GROUP:COMMAND ...] [--checked]
+                  [--current-context] [--on-demand] [--every-query]
                   [--core DIR] [--no-core-copy] --out DIR [--registry FILE] [--check]
     gen_glload.py --which NAME... [--registry FILE]
     gen_glload.py --scan PATH... --api gl|gles2|glx|wgl|egl|vulkan [--profile core|compatibility]
@@ -44,6 +45,20 @@ With --checked (OpenGL and OpenGL ES), a call through a command's name in a prog
 includes <glload/gl.h> checks the slot first: a null one, one of the junk answers 1, 2, 3 or -1,
 or one left by an earlier load for a group the last load did not run ends the program with one
 line on standard error that says what the command comes with and what the context is.
+
+With --current-context (OpenGL and OpenGL ES), the usual names of <glload/gl.h>, the commands'
+and the flags' (glClear, gl_has_3_3), stand for the members of the table that
+gl_make_context_current made current on the calling thread; the globals keep their gl_slot_ and
+gl_has_ names in <glload/gl_loader.h>.
+
+With --on-demand (OpenGL and OpenGL ES), a load reads the version and the extensions and keeps
+the query, but resolves no other command: every slot and table member starts at a stub of its
+command's own, which resolves it through the kept query at its first call, stores the answer and
+calls it.
+
+A load queries each name once: a name that an earlier group of the load also holds is not
+queried again where that group ran. With --every-query it queries every group's every name, so
+that a selection's sequence of queries stays the same whatever names its groups share.
 
 With --check nothing is written: the program exits 1 and prints a diff when the files in --out
 differ from what it would write, and 77 when the registry is absent. A bad selection or argument,
@@ -198,6 +213,15 @@ def parse_args(argv):
     ap.add_argument("--checked", action="store_true",
                     help="calls through a command's name check its slot and end the program with "
                          "one line when it is null")
+    ap.add_argument("--current-context", action="store_true",
+                    help="the usual names of <glload/gl.h> stand for the members of the table "
+                         "made current on the calling thread by gl_make_context_current")
+    ap.add_argument("--on-demand", action="store_true",
+                    help="a load reads the version and the extensions alone; each command is "
+                         "resolved at its first call")
+    ap.add_argument("--every-query", action="store_true",
+                    help="a load queries each group's every name, one shared by groups once for "
+                         "each (a fixed query sequence)")
     ap.add_argument("--core", metavar="DIR",
                     help="the loader's core: manifest, sources, templates; default: the generator's own")
     ap.add_argument("--no-core-copy", action="store_true",
@@ -227,6 +251,10 @@ def parse_args(argv):
     args.api = APIS[args.api]
     if args.checked and args.api.section is not None:
         raise GenError("--checked applies to --api gl and gles2")
+    if args.current_context and args.api.section is not None:
+        raise GenError("--current-context applies to --api gl and gles2")
+    if args.on_demand and args.api.section is not None:
+        raise GenError("--on-demand applies to --api gl and gles2")
     if args.registry is None:
         args.registry = args.api.default_registry
     if args.core is None:
@@ -241,6 +269,7 @@ def lookup_args(args):
     mode = "--which" if args.which else "--scan"
     allowed = {"--which": {"registry"}, "--scan": {"registry", "api", "profile"}}[mode]
     defaults = {"gl_version": None, "profile": None, "extensions": "", "add": [], "checked": False,
+                "current_context": False, "on_demand": False, "every_query": False,
                 "core": None, "no_core_copy": False, "out": None, "check": False, "api": None,
                 "which" if mode == "--scan" else "scan": None}
     extra = [f"--{'version' if k == 'gl_version' else k.replace('_', '-')}" for k, v in defaults.items()
@@ -298,7 +327,9 @@ def run(argv):
         else:
             reg = Registry(args.registry, args.api)
             sel = selection.compute(reg, args.api, args.gl_version, args.profile, extensions, args.add)
-            files = output.generate(reg, sel, core, args.checked)
+            files = output.generate(reg, sel, core, args.checked,
+                                    current_context=args.current_context,
+                                    on_demand=args.on_demand, every_query=args.every_query)
         copies = []  # where an earlier writing may have left copies of the core's files
         if os.path.realpath(args.out) != os.path.realpath(args.core):
             if args.no_core_copy:

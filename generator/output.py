@@ -331,7 +331,7 @@ def normal(declaration):
     return re.findall(r"\w+|\S", declaration)
 
 
-def values(reg, sel, checked):
+def values(reg, sel, checked, current_context=False, on_demand=False, every_query=False):
     """What the templates' placeholders stand for, but the notes; checked: those of a checked
     loader. Lists of items are the selection's groups, commands and the like, each with its
     fields, which the templates' lines place."""
@@ -360,10 +360,9 @@ def values(reg, sel, checked):
         ret, params, _ = reg.signature(c, sel.api.name)
         command_items.append({"name": c, "ret": ret, "params": ", ".join(params) or "void",
                               "pointer_type": pointer_type(c)})
-    usual = commands if sel.api.usual_names_for_versions else \
-        sorted({c for g in extensions for c in g.commands})
+    usual = usual_names(sel)
     prefix = sel.api.command_prefix
-    table = tables.slot_table(sel)
+    table = tables.slot_table(sel, every_query)
     group_tables = table.pop("group_tables")
     return {
         # Every API's names: glload's start of them (gl_, glx_), the header's, and where the
@@ -377,6 +376,7 @@ def values(reg, sel, checked):
         "command_prefix": prefix,
         "command_prefix_letters": list(prefix),
         "groups": [{"name": g.name, "flag": g.flag, "loader": g.loader, "index": i,
+                    "member": g.flag.removeprefix(sel.api.names),  # a table's: has_3_3
                     "major": g.version[0], "minor": g.version[1], "count": len(g.commands),
                     "suffix": g.suffix,
                     # One item where the group has commands, for an array of their indices.
@@ -390,7 +390,8 @@ def values(reg, sel, checked):
                    for i, g in enumerate(sel.groups)],
         "versions": [{"major": g.version[0], "minor": g.version[1]} for g in versions],
         "flags": [{"name": g.flag} for g in sel.groups],
-        "table_offsets": [],  # no tables but the process-wide slots
+        "table_offsets": [],  # no tables but the process-wide slots and GlContext
+        "tables_hold_flags": "true" if sel.api.section is None else "false",
         "commands": command_items,
         "usual": [{"name": c} for c in usual],
         "types": required_types(reg, sel),
@@ -400,28 +401,35 @@ def values(reg, sel, checked):
         "version_count": str(len(versions)),
         "extension_count": str(len(extensions)),
         **table,
-        **api_values(reg, sel, index, command_items, checked),
+        **api_values(reg, sel, index, command_items, checked, current_context, on_demand),
     }
 
 
-def api_values(reg, sel, index, command_items, checked):
+def api_values(reg, sel, index, command_items, checked, current_context, on_demand):
     """What only the templates of the selection's API use."""
     if sel.api.section is None:  # OpenGL and OpenGL ES
-        return gl_values(reg, sel, index, command_items, checked)
+        return gl_values(reg, sel, index, command_items, checked, current_context, on_demand)
     # A window-system API's templates are written once for all of them: its names and title.
     return {"api": sel.api.name, "API": sel.api.name.upper(), "title": sel.api.title,
-            "get_string_i": []}
+            "get_string_i": [], "stubs": []}
 
 
-def gl_values(reg, sel, index, command_items, checked):
+def gl_values(reg, sel, index, command_items, checked, current_context, on_demand):
     """OpenGL's and OpenGL ES's own: the core's calls, and a checked loader's calls and report."""
     check_core_calls(reg, sel, index)
     extensions = [g for g in sel.groups if g.is_extension]
     values = {
         # The command that lists extensions one by one, where the selection has it.
-        "get_string_i": [{"name": "glGetStringi"}] if "glGetStringi" in index else [],
+        "get_string_i": [{"name": "glGetStringi", "command": index["glGetStringi"]}]
+        if "glGetStringi" in index else [],
         # gl_loader.h
         "checked": "1" if checked else "0",
+        "current_context": "1" if current_context else "0",
+        "on_demand": "1" if on_demand else "0",
+        # gl.h: the usual names again, through the current table
+        "current_usual": [{"name": c} for c in usual_names(sel)],
+        # gl_slots.cpp: an on-demand loader's stubs, each with its command's own parameters
+        "stubs": stubs(reg, sel, index) if on_demand else [],
         # gl.h
         "checked_calls": checked_calls(reg, sel, index) if checked else [],
     }
@@ -439,6 +447,24 @@ def gl_values(reg, sel, index, command_items, checked):
     return values
 
 
+def stubs(reg, sel, index):
+    """The items of the stubs' template line, in the order of index: each command's name, index,
+    return type, parameters and their names as a call passes them on."""
+    items = []
+    for c, i in index.items():
+        ret, params, _ = reg.signature(c, sel.api.name)
+        items.append({"name": c, "index": i, "ret": ret, "params": ", ".join(params) or "void",
+                      "args": ", ".join(re.findall(r"\w+", p)[-1] for p in params)})
+    return items
+
+
+def usual_names(sel):
+    """The commands that <glload/gl.h> (or a window-system API's header) names as usual."""
+    if sel.api.usual_names_for_versions:
+        return sel.commands
+    return sorted({c for g in sel.groups if g.is_extension for c in g.commands})
+
+
 def pointer_type(command):
     """The system headers' name of a command's pointer type: glDebugMessageCallback's is
     PFNGLDEBUGMESSAGECALLBACKPROC."""
@@ -451,12 +477,14 @@ def index_rows(group, index):
     return [{"ids": ids[i:i + 16]} for i in range(0, len(ids), 16)]
 
 
-def generate(reg, sel, core, checked=False, common=None):
+def generate(reg, sel, core, checked=False, common=None, current_context=False, on_demand=False,
+             every_query=False):
     """Every file the templates make for the selection, by its path in the selection's folder;
-    with checked, those of a checked loader. common: the placeholders' values, where the API
-    computes its own (Vulkan's)."""
+    with checked, those of a checked loader; with current_context, the usual names through the
+    thread's current table. common: the placeholders' values, where the API computes its own
+    (Vulkan's)."""
     if common is None:
-        common = values(reg, sel, checked)
+        common = values(reg, sel, checked, current_context, on_demand, every_query)
     files = {}
     used = {"notes", "generated"}
     for template, made in core.templates + (core.checked_templates if checked else []):

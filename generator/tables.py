@@ -66,9 +66,28 @@ def numbers(values, per_line=16):
     return [", ".join(str(v) for v in values[i:i + per_line]) + "," for i in range(0, len(values), per_line)]
 
 
-def slot_table(sel):
+BOOTSTRAP = 0xFFFF  # the "group" of the name a load resolves before any group: OpenGL's glGetString
+
+
+def repeats(sel):
+    """The queries of names that an earlier group also holds, each with the first such group: a
+    load that ran that group has the answer in the slot already, and skips the query. OpenGL's
+    loads resolve glGetString before any group, so no group queries it again."""
+    first_group = {"glGetString": BOOTSTRAP} if sel.api.section is None else {}
+    found, q = [], 0
+    for g, group in enumerate(sel.groups):
+        for c in group.commands:
+            if c in first_group and first_group[c] != g:
+                found.append((q, first_group[c]))
+            first_group.setdefault(c, g)
+            q += 1
+    return found
+
+
+def slot_table(sel, every_query=False):
     """The placeholders of gl_slots.cpp.in that hold the selection's compact data, and each
-    group's place in it (group_tables: where its names start, its first query)."""
+    group's place in it (group_tables: where its names start, its first query). every_query: a
+    load makes every group's every query, a name shared by groups as often as they hold it."""
     queries = [c for g in sel.groups for c in g.commands]
     extensions = [g.name for g in sel.groups if g.is_extension]
     if len(queries) > LIMIT:
@@ -98,8 +117,11 @@ def slot_table(sel):
         at += len(name) + 1
     starts.append(at)
     table = extension_table(extensions)
+    command_index = {c: i for i, c in enumerate(sorted(set(queries)))}  # the command order
     return {
         "queries": [{"name": c} for c in queries],
+        "query_commands": numbers([command_index[c] for c in queries]),
+        "repeats": [] if every_query else [{"query": q, "group": g} for q, g in repeats(sel)],
         "names": names,
         "group_tables": group_tables,
         "name_buffer": str(max(longest + 1, len(start) + 1)),

@@ -155,5 +155,7 @@ def values(reg, sel):
                        for c, guard in command_guards(reg, sel).items()],
         "usual_names": usual_names(reg, sel),
         "table_offsets": offsets,
+        "tables_hold_flags": "false",  # a device's table holds slots alone
+        "stubs": [],
         **table,
     }

@@ -130,7 +130,9 @@ class VkRegistry:
                 if protect is None or not NAME.fullmatch(protect):
                     raise Malformed(f"the platform {name} has no macro to stand behind")
                 self.platforms[name] = protect
-        self.tags = {t.get("name") for block in root.findall("tags") for t in block.findall("tag")}
+        # A vendor tag without a name tags nothing.
+        self.tags = {t.get("name") for block in root.findall("tags") for t in block.findall("tag")
+                     if t.get("name")}
 
         self.types = {}  # name -> VkType
         self.type_order = []

@@ -8,6 +8,20 @@
 
 #include "gl_heap.h"
 
+#include <glload/gl_introspect.h>
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+#if defined(_MSC_VER) && defined(_M_IX86)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,8 +55,68 @@ const char *const gl_version_prefixes[] = {"OpenGL ES-CM ", "OpenGL ES-CL ", "Op
 // and later, whose extensions are listed by index; the core then queries it for itself.
 glload::GetStringi own_get_string_i;
 
-glload::GetStringi get_string_i() {
-    return selection.get_string_i ? *selection.get_string_i : own_get_string_i;
+// What an on-demand load keeps for the globals' stubs.
+struct Kept {
+    GlUserProcQuery query;
+    void *user;
+    GlProcQuery proc_query;
+};
+Kept kept_for_globals;
+
+// What a load fills: the globals, or a table of one's own, and the core's own calls in it.
+struct Target {
+    glload::SlotTable table;
+    GlProc_glGetString &get_string;
+    GlProc_glGetIntegerv &get_integerv;
+    glload::GetStringi *get_string_i; // its slot of glGetStringi, or null
+    glload::GetStringi &own_get_string_i;
+    GlUserProcQuery &kept_query;
+    void *&kept_user;
+};
+
+Target globals() {
+    return {table,
+            gl_slot_glGetString,
+            gl_slot_glGetIntegerv,
+            selection.get_string_i,
+            own_get_string_i,
+            kept_for_globals.query,
+            kept_for_globals.user};
+}
+
+// A table's members are where gl_selection.h's table_flag and table_slot find them, which the
+// struct's form makes so: int flags, then slots, of the sizes counted here, without padding.
+constexpr size_t flags_size = GLLOAD_GROUP_COUNT * sizeof(int);
+constexpr size_t first_slot =
+    (flags_size + alignof(GlProc) - 1) / alignof(GlProc) * alignof(GlProc);
+#if GLLOAD_ON_DEMAND
+constexpr size_t kept_size = 3 * sizeof(GlProc); // what the struct keeps after its slots
+#else
+constexpr size_t kept_size = 0;
+#endif
+static_assert(sizeof(GlContext) == first_slot + GLLOAD_COMMAND_COUNT * sizeof(GlProc) + kept_size,
+              "a GlContext is its flags, then its slots");
+
+Target in_table(GlContext *context, glload::GetStringi &own, Kept &kept) {
+    glload::SlotTable in = table;
+    in.base = context;
+    glload::GetStringi *get_string_i =
+        selection.get_string_i_command < 0
+            ? nullptr
+            : static_cast<glload::GetStringi *>(
+                  glload::table_slot(context, selection, selection.get_string_i_command));
+#if GLLOAD_ON_DEMAND
+    (void)kept;
+    return {in,  context->glGetString, context->glGetIntegerv, get_string_i,
+            own, context->kept_query,  context->kept_user};
+#else
+    return {in,       context->glGetString, context->glGetIntegerv, get_string_i, own, kept.query,
+            kept.user};
+#endif
+}
+
+glload::GetStringi get_string_i(const Target &target) {
+    return target.get_string_i ? *target.get_string_i : target.own_get_string_i;
 }
 
 bool lists_extensions_by_index(int packed_version) {
@@ -52,12 +126,12 @@ bool lists_extensions_by_index(int packed_version) {
 // Asks for the extensions one by one and looks each up in the selection. The names are copied as
 // they come: a name glGetStringi returns is the implementation's, and the loader keeps no pointer
 // into the implementation's strings across further GL calls.
-int detect_extensions_indexed(void) {
-    const glload::GetStringi get_name = get_string_i();
-    if (!get_name || !gl_slot_glGetIntegerv)
+int detect_extensions_indexed(const Target &target) {
+    const glload::GetStringi get_name = get_string_i(target);
+    if (!get_name || !target.get_integerv)
         return 0;
     GLint reported = 0;
-    gl_slot_glGetIntegerv(extension_count, &reported);
+    target.get_integerv(extension_count, &reported);
     // A negative count is as unusable as none; taken as unsigned it would be billions of names.
     if (reported <= 0 || reported > most_extensions)
         return 0;
@@ -68,7 +142,7 @@ int detect_extensions_indexed(void) {
 
     // From here on detection succeeds, so the flags may be written: each copy is looked up as it
     // is made, while its length is at hand.
-    glload::clear_extension_flags(table);
+    glload::clear_extension_flags(target.table);
     for (GLuint i = 0; i < count; ++i) {
         const char *name = reinterpret_cast<const char *>(get_name(extension_names, i));
         names[i] = nullptr; // a null name, like a failed copy, leaves the entry empty
@@ -78,7 +152,7 @@ int detect_extensions_indexed(void) {
         names[i] = static_cast<char *>(heap.allocate(length + 1));
         if (names[i]) {
             memcpy(names[i], name, length + 1);
-            glload::mark_extension(table, names[i], length);
+            glload::mark_extension(target.table, names[i], length);
         }
     }
 
@@ -89,23 +163,19 @@ int detect_extensions_indexed(void) {
 }
 
 // Reads the single extension string of a pre-3.0 context.
-int detect_extensions_string(void) {
-    if (!gl_slot_glGetString)
+int detect_extensions_string(const Target &target) {
+    if (!target.get_string)
         return 0;
-    const char *list = reinterpret_cast<const char *>(gl_slot_glGetString(extension_names));
-    glload::clear_extension_flags(table);
-    glload::mark_extension_words(table, list);
+    const char *list = reinterpret_cast<const char *>(target.get_string(extension_names));
+    glload::clear_extension_flags(target.table);
+    glload::mark_extension_words(target.table, list);
     return 1;
 }
 
-} // namespace
-
-extern "C" {
-
-int GLLOAD_CALL gl_detect_version(void) {
-    if (!gl_slot_glGetString)
+int detect_version(const Target &target) {
+    if (!target.get_string)
         return 0;
-    const char *text = reinterpret_cast<const char *>(gl_slot_glGetString(version_text));
+    const char *text = reinterpret_cast<const char *>(target.get_string(version_text));
     if (!text)
         return 0;
     for (const char *prefix : gl_version_prefixes) {
@@ -118,39 +188,208 @@ int GLLOAD_CALL gl_detect_version(void) {
     int major;
     int minor;
     glload::read_version(text, major, minor);
-    glload::set_version_flags(table, major, minor);
+    glload::set_version_flags(target.table, major, minor);
     return glload::pack_version(major, minor);
 }
 
+int detect_extensions(const Target &target, int packed_version) {
+    return lists_extensions_by_index(packed_version) ? detect_extensions_indexed(target)
+                                                     : detect_extensions_string(target);
+}
+
+int load(const Target &target, GlUserProcQuery query, void *user) {
+    if (!query) { // resolves nothing, like a query that answers null for every name
+        target.get_string = nullptr;
+        return 0;
+    }
+    target.get_string = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
+    if (!target.get_string || !target.get_string(version_text))
+        return 0;
+
+    const int version = detect_version(target);
+    if (GLLOAD_ON_DEMAND) {
+        // Detection's own commands alone; every other slot stays at its stub.
+        target.get_integerv = reinterpret_cast<GlProc_glGetIntegerv>(query("glGetIntegerv", user));
+        if (target.get_string_i && lists_extensions_by_index(version))
+            *target.get_string_i =
+                reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
+    } else {
+        glload::load_version_groups(target.table, query, user);
+    }
+    if (!target.get_string_i && lists_extensions_by_index(version))
+        target.own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
+
+    if (!detect_extensions(target, version))
+        return 0;
+    if (!GLLOAD_ON_DEMAND)
+        glload::load_extension_groups(target.table, query, user);
+    return version;
+}
+
+// An on-demand load's first steps: every slot at its stub, the query kept for them.
+void start_on_demand(const Target &target, GlUserProcQuery query, void *user) {
+    glload::start_at_stubs(target.table.base);
+    target.kept_query = query;
+    target.kept_user = user;
+}
+
+} // namespace
+
+extern "C" {
+
+int GLLOAD_CALL gl_detect_version(void) {
+    return detect_version(globals());
+}
+
 int GLLOAD_CALL gl_detect_extensions(int packed_version) {
-    return lists_extensions_by_index(packed_version) ? detect_extensions_indexed()
-                                                     : detect_extensions_string();
+    return detect_extensions(globals(), packed_version);
 }
 
 int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
-    if (!query) { // resolves nothing, like a query that answers null for every name
-        gl_slot_glGetString = nullptr;
-        return 0;
-    }
-    gl_slot_glGetString = reinterpret_cast<GlProc_glGetString>(query("glGetString", user));
-    if (!gl_slot_glGetString || !gl_slot_glGetString(version_text))
-        return 0;
-
-    const int version = gl_detect_version();
-    glload::load_version_groups(table, query, user);
-    if (!selection.get_string_i && lists_extensions_by_index(version))
-        own_get_string_i = reinterpret_cast<glload::GetStringi>(query("glGetStringi", user));
-
-    if (!gl_detect_extensions(version))
-        return 0;
-    glload::load_extension_groups(table, query, user);
-    return version;
+    if (GLLOAD_ON_DEMAND)
+        start_on_demand(globals(), query, user);
+    return load(globals(), query, user);
 }
+
+int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQuery query, void *user) {
+    if (!context)
+        return 0;
+    memset(context, 0, sizeof *context);
+    glload::GetStringi own = nullptr; // the table's own, as no other load reads it
+    Kept kept = {};
+    const Target target = in_table(context, own, kept);
+    if (GLLOAD_ON_DEMAND)
+        start_on_demand(target, query, user);
+    return load(target, query, user);
+}
+
+int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
+    if (!query)
+        return gl_load_context_user(context, nullptr, nullptr);
+#if GLLOAD_ON_DEMAND
+    // The stubs call the query later: it is kept in the table, not on this stack.
+    if (!context)
+        return 0;
+    memset(context, 0, sizeof *context);
+    context->kept_proc_query = query;
+    glload::GetStringi own = nullptr;
+    Kept kept = {};
+    const Target target = in_table(context, own, kept);
+    start_on_demand(target, glload::call_proc_query, &context->kept_proc_query);
+    return load(target, glload::call_proc_query, &context->kept_proc_query);
+#else
+    return gl_load_context_user(context, glload::call_proc_query, &query);
+#endif
+}
+
+#if defined(_MSC_VER) && defined(_M_IX86)
+// A 32-bit build with MSVC's ABI over another C runtime (clang-cl over mingw-w64's) lacks what
+// the compiler's thread-local variables need there (__tls_array): Win32's own slot instead,
+// taken at the first use.
+namespace {
+volatile LONG current_table_index = -1; // TLS_OUT_OF_INDEXES until then
+
+DWORD current_table_slot() {
+    const LONG index = current_table_index;
+    if (index != -1)
+        return static_cast<DWORD>(index);
+    const DWORD made = TlsAlloc();
+    const LONG before =
+        InterlockedCompareExchange(&current_table_index, static_cast<LONG>(made), -1);
+    if (before == -1)
+        return made;
+    TlsFree(made); // another thread's came first
+    return static_cast<DWORD>(before);
+}
+} // namespace
+
+void GLLOAD_CALL gl_make_context_current(GlContext *context) {
+    TlsSetValue(current_table_slot(), context);
+}
+
+GlContext *GLLOAD_CALL gl_current_context(void) {
+    return static_cast<GlContext *>(TlsGetValue(current_table_slot()));
+}
+#else
+namespace {
+thread_local GlContext *current_table = nullptr; // constant-initialized: no runtime call
+} // namespace
+
+void GLLOAD_CALL gl_make_context_current(GlContext *context) {
+    current_table = context;
+}
+
+GlContext *GLLOAD_CALL gl_current_context(void) {
+    return current_table;
+}
+#endif
 
 int GLLOAD_CALL gl_load(GlProcQuery query) {
     if (!query)
         return gl_load_user(nullptr, nullptr);
+    if (GLLOAD_ON_DEMAND) { // kept for the stubs, which call it later
+        kept_for_globals.proc_query = query;
+        return gl_load_user(glload::call_proc_query, &kept_for_globals.proc_query);
+    }
     return gl_load_user(glload::call_proc_query, &query);
 }
 
 } // extern "C"
+
+namespace glload {
+
+namespace {
+// One first call resolves at a time. The compilers' own atomics: the standard library's, all
+// noexcept, would have an MSVC-ABI build ask the C++ runtime's exception handling for them.
+#if defined(_MSC_VER) && !defined(__clang__)
+volatile long resolving = 0;
+void start_resolving() {
+    while (_InterlockedExchange(&resolving, 1) != 0) {
+    }
+}
+void end_resolving() {
+    _InterlockedExchange(&resolving, 0);
+}
+#else
+bool resolving = false;
+void start_resolving() {
+    while (__atomic_test_and_set(&resolving, __ATOMIC_ACQUIRE)) {
+    }
+}
+void end_resolving() {
+    __atomic_clear(&resolving, __ATOMIC_RELEASE);
+}
+#endif
+} // namespace
+
+GlProc resolve_on_demand(int command, const char *name, void *global_slot, GlProc stub) {
+    GlContext *const current = gl_current_context();
+    void *slot = global_slot;
+    GlUserProcQuery query = kept_for_globals.query;
+    void *user = kept_for_globals.user;
+#if GLLOAD_ON_DEMAND
+    if (current) {
+        slot = table_slot(current, selection, command);
+        query = current->kept_query;
+        user = current->kept_user;
+    }
+#else
+    (void)current;
+    (void)command;
+#endif
+    start_resolving();
+    GlProc answer;
+    memcpy(&answer, slot, sizeof answer);
+    if (answer == stub) { // not yet resolved by another thread's first call
+        answer = query ? query(name, user) : nullptr;
+        memcpy(slot, &answer, sizeof answer);
+    }
+    end_resolving();
+#if GLLOAD_CHECKED
+    if (reinterpret_cast<size_t>(answer) + 1 <= 4)
+        gl_not_loaded(command);
+#endif
+    return answer;
+}
+
+} // namespace glload

@@ -21,7 +21,7 @@ namespace {
 namespace vk = glload::vk;
 constexpr glload::SlotTable table = {vk::selection, vk::group_flag, vk::load_group,
                                      vk::find_extension};
-constexpr glload::KindTable kinds = {vk::group_kind, vk::load_group_at};
+constexpr glload::KindTable kinds = {vk::group_kind, vk::load_group};
 
 // A group's kind, as the generator (vk_loader.py) writes it: its level in the low bits, and a
 // bit for the parts of a device extension.

@@ -8,6 +8,7 @@
 // A load's work is in tables rather than in code: each group's names, compressed, its queries'
 // slots, and a hash table of the extensions' names for detection.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -1631,21 +1632,21 @@ GLLOAD_IN_TABLES GlProc_glWindowPos3iv gl_slot_glWindowPos3iv;
 GLLOAD_IN_TABLES GlProc_glWindowPos3s gl_slot_glWindowPos3s;
 GLLOAD_IN_TABLES GlProc_glWindowPos3sv gl_slot_glWindowPos3sv;
 
-void GLLOAD_CALL gl_load_group_1_0(GlUserProcQuery query, void *user) { glload::load_group(0, query, user); }
-void GLLOAD_CALL gl_load_group_1_1(GlUserProcQuery query, void *user) { glload::load_group(1, query, user); }
-void GLLOAD_CALL gl_load_group_1_2(GlUserProcQuery query, void *user) { glload::load_group(2, query, user); }
-void GLLOAD_CALL gl_load_group_1_3(GlUserProcQuery query, void *user) { glload::load_group(3, query, user); }
-void GLLOAD_CALL gl_load_group_1_4(GlUserProcQuery query, void *user) { glload::load_group(4, query, user); }
-void GLLOAD_CALL gl_load_group_1_5(GlUserProcQuery query, void *user) { glload::load_group(5, query, user); }
-void GLLOAD_CALL gl_load_group_2_0(GlUserProcQuery query, void *user) { glload::load_group(6, query, user); }
-void GLLOAD_CALL gl_load_group_2_1(GlUserProcQuery query, void *user) { glload::load_group(7, query, user); }
-void GLLOAD_CALL gl_load_group_3_0(GlUserProcQuery query, void *user) { glload::load_group(8, query, user); }
-void GLLOAD_CALL gl_load_group_3_1(GlUserProcQuery query, void *user) { glload::load_group(9, query, user); }
-void GLLOAD_CALL gl_load_group_3_2(GlUserProcQuery query, void *user) { glload::load_group(10, query, user); }
-void GLLOAD_CALL gl_load_group_3_3(GlUserProcQuery query, void *user) { glload::load_group(11, query, user); }
-void GLLOAD_CALL gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) { glload::load_group(12, query, user); }
-void GLLOAD_CALL gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) { glload::load_group(13, query, user); }
-void GLLOAD_CALL gl_load_group_KHR_debug(GlUserProcQuery query, void *user) { glload::load_group(14, query, user); }
+void GLLOAD_CALL gl_load_group_1_0(GlUserProcQuery query, void *user) { glload::load_group(0, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_1_1(GlUserProcQuery query, void *user) { glload::load_group(1, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_1_2(GlUserProcQuery query, void *user) { glload::load_group(2, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_1_3(GlUserProcQuery query, void *user) { glload::load_group(3, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_1_4(GlUserProcQuery query, void *user) { glload::load_group(4, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_1_5(GlUserProcQuery query, void *user) { glload::load_group(5, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_2_0(GlUserProcQuery query, void *user) { glload::load_group(6, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_2_1(GlUserProcQuery query, void *user) { glload::load_group(7, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_3_0(GlUserProcQuery query, void *user) { glload::load_group(8, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_3_1(GlUserProcQuery query, void *user) { glload::load_group(9, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_3_2(GlUserProcQuery query, void *user) { glload::load_group(10, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_3_3(GlUserProcQuery query, void *user) { glload::load_group(11, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_ARB_multisample(GlUserProcQuery query, void *user) { glload::load_group(12, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_ARB_robustness(GlUserProcQuery query, void *user) { glload::load_group(13, query, user, nullptr); }
+void GLLOAD_CALL gl_load_group_KHR_debug(GlUserProcQuery query, void *user) { glload::load_group(14, query, user, nullptr); }
 
 } // extern "C"
 
@@ -2496,6 +2497,72 @@ const unsigned char group_kinds[] = {
 const uint32_t table_offsets[] = {
     0};
 
+// Whether a table of the API's holds flags of its own and each slot in the command order (OpenGL's
+// GlContext), or slots alone, each at its offset (Vulkan's device table).
+constexpr bool tables_hold_flags = true;
+
+// Each query's command, by its index in the command order: where its slot is in a table.
+const uint16_t query_commands[] = {
+    0, 2, 6, 21, 25, 30, 31, 34, 35, 40, 41, 42, 43, 46, 47, 48,
+    49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64,
+    65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 81,
+    95, 103, 109, 118, 119, 120, 122, 128, 134, 137, 139, 140, 144, 146, 149, 150,
+    151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 163, 164, 171, 172, 173,
+    174, 181, 182, 185, 201, 206, 209, 210, 211, 219, 220, 221, 222, 223, 224, 225,
+    226, 230, 231, 232, 234, 250, 253, 254, 255, 256, 257, 258, 259, 260, 263, 264,
+    296, 297, 299, 300, 301, 302, 303, 304, 305, 306, 309, 312, 315, 324, 325, 326,
+    327, 328, 329, 330, 331, 332, 333, 335, 336, 337, 338, 339, 342, 343, 344, 345,
+    346, 349, 350, 351, 352, 353, 354, 355, 356, 357, 358, 359, 405, 406, 407, 408,
+    409, 410, 411, 412, 413, 414, 415, 421, 422, 423, 424, 425, 426, 427, 428, 429,
+    430, 435, 436, 438, 439, 442, 443, 447, 450, 451, 453, 454, 455, 456, 457, 458,
+    459, 460, 461, 462, 463, 464, 465, 466, 467, 468, 469, 470, 471, 472, 473, 474,
+    475, 476, 477, 478, 481, 482, 483, 484, 485, 486, 487, 488, 489, 492, 493, 503,
+    504, 505, 525, 526, 528, 530, 532, 535, 536, 537, 538, 539, 540, 541, 542, 543,
+    544, 545, 546, 547, 548, 549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559,
+    560, 561, 562, 563, 564, 565, 566, 576, 577, 578, 579, 580, 581, 582, 583, 584,
+    585, 586, 587, 593, 594, 595, 596, 601, 602, 640, 641, 642, 643, 644, 645, 646,
+    647, 648, 649, 650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662,
+    663, 738, 3, 4, 19, 86, 96, 97, 98, 99, 116, 123, 126, 130, 138, 141,
+    189, 233, 298, 307, 308, 310, 322, 418, 437, 440, 445, 448, 575, 597, 598, 737,
+    100, 135, 589, 599, 1, 44, 88, 89, 90, 91, 92, 93, 207, 340, 341, 360,
+    361, 365, 366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379,
+    380, 381, 382, 383, 384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 394, 395,
+    396, 494, 22, 23, 26, 166, 167, 168, 169, 170, 362, 363, 431, 432, 433, 434,
+    506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521,
+    524, 740, 741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 752, 753, 754,
+    755, 8, 11, 28, 29, 107, 111, 147, 183, 186, 203, 204, 205, 238, 240, 241,
+    311, 317, 347, 637, 5, 10, 24, 87, 101, 102, 110, 114, 121, 124, 129, 142,
+    192, 193, 198, 199, 235, 236, 247, 248, 249, 268, 269, 270, 274, 275, 276, 277,
+    316, 320, 334, 527, 529, 531, 533, 603, 604, 605, 606, 609, 610, 611, 612, 615,
+    616, 617, 618, 621, 622, 623, 624, 628, 631, 634, 638, 639, 664, 665, 666, 667,
+    668, 669, 670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683,
+    684, 685, 686, 687, 688, 689, 690, 691, 692, 693, 694, 695, 696, 697, 698, 699,
+    730, 629, 630, 632, 633, 635, 636, 7, 9, 12, 13, 14, 16, 17, 20, 27,
+    32, 33, 36, 37, 38, 39, 80, 108, 112, 117, 125, 143, 145, 148, 165, 175,
+    177, 178, 179, 180, 184, 187, 190, 191, 200, 213, 214, 218, 242, 251, 261, 262,
+    265, 271, 272, 273, 313, 314, 318, 323, 348, 490, 491, 591, 592, 600, 607, 608,
+    613, 614, 619, 620, 625, 626, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710,
+    711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721, 12, 13, 94, 127, 132,
+    194, 195, 196, 197, 218, 266, 267, 444, 534, 627, 45, 115, 131, 133, 136, 162,
+    176, 202, 216, 217, 227, 252, 321, 364, 446, 496, 588, 590, 739, 15, 18, 82,
+    83, 84, 85, 113, 188, 212, 237, 239, 243, 244, 245, 246, 319, 397, 398, 399,
+    400, 401, 402, 403, 404, 416, 417, 452, 497, 498, 499, 500, 501, 502, 522, 523,
+    567, 568, 569, 570, 571, 572, 573, 574, 700, 722, 723, 724, 725, 726, 727, 728,
+    729, 731, 732, 733, 734, 735, 736, 494, 495, 215, 278, 279, 280, 281, 282, 283,
+    284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 295, 479, 480, 104, 105,
+    106, 208, 228, 229, 233, 419, 420, 441, 449,
+};
+
+// The queries a load skips, in order: each a name that an earlier group holds too, with the
+// first such group. Where that group ran, this load has already stored the name's answer; the
+// group 0xFFFF stands for the load's first query (OpenGL's glGetString), made before any group.
+struct Repeat {
+    uint16_t query;
+    uint16_t group;
+};
+const Repeat repeats[] = {
+    {0xFFFF, 0}};
+
 const Version versions[] = {
     {1, 0},
     {1, 1},
@@ -2530,6 +2597,14 @@ const uint16_t extension_table[] = {
     0, 1, 0, 2, 0, 0, 3, 0,
 };
 constexpr uint32_t extension_table_mask = 7;
+
+// On demand, each slot starts at a stub of its command's own, which resolves the command at its
+// first call (glload::resolve_on_demand) and calls what it got.
+
+// Each command's stub, in the command order; none where the loader resolves every command in
+// its load.
+const GlProc stub_addresses[] = {
+    nullptr};
 
 // The bytes from p on as a little-endian number, whatever the machine's order.
 uint64_t little_endian(const unsigned char *p, size_t count) {
@@ -2566,29 +2641,33 @@ uint32_t name_hash(const char *name, size_t length) {
 
 } // namespace
 
-const Selection selection = {12, 3, versions, &gl_slot_glGetStringi};
+const Selection selection = {12, 3, versions, &gl_slot_glGetStringi,
+                             251};
 
-int *group_flag(int g) {
-    return static_cast<int *>(flag_of(g));
+int *group_flag(int g, void *table) {
+    return table && tables_hold_flags ? table_flag(table, g) : static_cast<int *>(flag_of(g));
 }
 
 int group_kind(int g) {
     return group_kinds[g];
 }
 
-// Kept out of line, so that each group's loader is a jump to it. With a base, each answer goes
-// into the table there instead of the process-wide slot.
+// Kept out of line, so that each group's loader is a jump to it. With a table, each answer goes
+// into it instead of the process-wide slot.
 #ifdef __GNUC__
 __attribute__((noinline))
 #endif
-void load_group_at(int g, GlUserProcQuery query, void *user, char *base) {
-    if (!*group_flag(g))
+void load_group(int g, GlUserProcQuery query, void *user, void *table) {
+    if (!*group_flag(g, table))
         return;
     const Group &group = groups[g];
     const unsigned char *code = reinterpret_cast<const unsigned char *>(names) + group.names;
     // Room for the longest name, and for the last block of a copy beyond it; in whole blocks, and
     // at least two, so that a compiler that cannot bound the loop sees room for its first block.
     char name[(38 + copy_block - 1) / copy_block * copy_block + copy_block] = {'g', 'l'};
+    const Repeat *repeat = std::lower_bound(
+        repeats, repeats + sizeof repeats / sizeof *repeats - 1, group.first,
+        [](const Repeat &r, int first) { return r.query < first; });
     for (int q = group.first; q < group.first + group.queries; ++q) {
         const size_t shared = code[0];
         const size_t rest = code[1];
@@ -2598,14 +2677,30 @@ void load_group_at(int g, GlUserProcQuery query, void *user, char *base) {
             std::memcpy(name + shared + i, code + 2 + i, copy_block);
         name[shared + rest] = '\0';
         code += 2 + rest;
+        if (repeat->query == q) {
+            const bool stored = repeat->group == 0xFFFF || *group_flag(repeat->group, table);
+            ++repeat;
+            if (stored)
+                continue;
+        }
         // Stored as bytes: the slot is a pointer to a function of the command's own type.
         const GlProc address = query(name, user);
-        std::memcpy(base ? base + table_offsets[q] : query_slot(q), &address, sizeof address);
+        void *slot = !table             ? query_slot(q)
+                     : tables_hold_flags ? table_slot(table, selection, query_commands[q])
+                                         : static_cast<char *>(table) + table_offsets[q];
+        std::memcpy(slot, &address, sizeof address);
     }
 }
 
-void load_group(int g, GlUserProcQuery query, void *user) {
-    load_group_at(g, query, user, nullptr);
+void start_at_stubs(void *table) {
+    constexpr int stub_count = sizeof stub_addresses / sizeof *stub_addresses - 1;
+    if (stub_count == 0)
+        return;
+    for (size_t q = 0; q < sizeof query_commands / sizeof *query_commands; ++q) {
+        const int command = query_commands[q];
+        void *slot = table ? table_slot(table, selection, command) : query_slot(static_cast<int>(q));
+        std::memcpy(slot, &stub_addresses[command], sizeof(GlProc));
+    }
 }
 
 int find_extension(const char *name, size_t length) {

@@ -1,6 +1,6 @@
 // A reading of a GL_VERSION text kept apart from the loader's own, for the fuzz targets to
 // compare against: the ES prefixes, then "major.minor" as the C library's "%d.%d" reads it,
-// where a number too large for an int leaves the version unread.
+// where a number too large for an int, or a packed version beyond one, leaves the version unread.
 #pragma once
 
 #include <glload/gl_loader.h>
@@ -71,6 +71,10 @@ inline ReferenceVersion read_reference_version(const char *text) {
         minor = read_int(p, v.minor);
     }
     if (major == Read::too_large || minor == Read::too_large)
+        return ReferenceVersion{};
+    // So does a version whose packed value, major * 10000 + minor, does not fit one.
+    const int64_t packed = static_cast<int64_t>(v.major) * 10000 + v.minor;
+    if (packed < INT32_MIN || packed > INT32_MAX)
         return ReferenceVersion{};
     return v;
 }

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"3", 30000, "111111111000", true},
                     VersionCase{" \t3. 1", 30001, "111111111100", true},
                     VersionCase{"+1.+5", 10005, "111111000000", false},
-                    // Packing wraps as 32-bit arithmetic: all flags set, string strategy.
-                    VersionCase{"2147483647.0", -10000, "111111111111", false},
+                    // A packed version beyond an int is no version either.
+                    VersionCase{"2147483647.0", 0, "000000000000", false},
                     // A number that does not fit an int makes the version unreadable: 0.0.
                     VersionCase{"2147483648.0", 0, "000000000000", false},
                     VersionCase{"-2147483649.0", 0, "000000000000", false},

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -53,6 +55,35 @@ std::vector<std::pair<int, int>> es_hints(int major, int minor) {
             {GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API},
             {GLFW_CONTEXT_VERSION_MAJOR, major},
             {GLFW_CONTEXT_VERSION_MINOR, minor}};
+}
+
+std::vector<std::pair<int, int>> core_hints(int major, int minor) {
+    return {{GLFW_CONTEXT_VERSION_MAJOR, major},
+            {GLFW_CONTEXT_VERSION_MINOR, minor},
+            {GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE},
+            {GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE}};
+}
+
+std::pair<int, std::string> run_to_signal(const std::function<void()> &body) {
+    int err[2];
+    EXPECT_EQ(pipe(err), 0);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err[1], STDERR_FILENO);
+        close(err[0]);
+        body();
+        _exit(0);
+    }
+    close(err[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(err[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    return {WIFSIGNALED(status) ? WTERMSIG(status) : 0, text};
 }
 
 std::pair<int, int> version_in_text(const char *text) {

@@ -28,6 +28,13 @@ GLFWwindow *open_context(const char *title, const std::string &display,
 // The hints of an OpenGL ES context of that version, made through EGL.
 std::vector<std::pair<int, int>> es_hints(int major, int minor = 0);
 
+// The hints of a forward-compatible core-profile context of that version.
+std::vector<std::pair<int, int>> core_hints(int major, int minor);
+
+// Runs body in a forked child with its standard error captured: the signal that ended the child
+// (0 for none) and what it wrote there.
+std::pair<int, std::string> run_to_signal(const std::function<void()> &body);
+
 // The version a context's version text gives, read independently of the loader; 0, 0 if none.
 std::pair<int, int> version_in_text(const char *text);
 

@@ -47,6 +47,10 @@ GLLOAD_API extern const char *const gl_command_names[GLLOAD_COMMAND_COUNT];
 /* The current value of a command's slot; null for an index out of range. */
 GLLOAD_API GlProc GLLOAD_CALL gl_slot_value(int command);
 
+/* The same of a table's member, and the flag of a group in a table; null, 0 out of range. */
+GLLOAD_API GlProc GLLOAD_CALL gl_context_slot_value(const GlContext *context, int command);
+GLLOAD_API int GLLOAD_CALL gl_context_flag(const GlContext *context, int group);
+
 #ifdef __cplusplus
 }
 #endif
