@@ -228,9 +228,17 @@ int load(const Target &target, GlUserProcQuery query, void *user) {
 
 // An on-demand load's first steps: every slot at its stub, the query kept for them.
 void start_on_demand(const Target &target, GlUserProcQuery query, void *user) {
-    glload::start_at_stubs(target.table.base);
+    glload::set_every_slot(target.table.base, true);
     target.kept_query = query;
     target.kept_user = user;
+}
+
+// What an on-demand load returns: its version; a load that failed takes its stubs back, so that,
+// as after an eager load that fails, no slot calls a query that cannot answer.
+int end_on_demand(const Target &target, int version) {
+    if (GLLOAD_ON_DEMAND && !version)
+        glload::set_every_slot(target.table.base, false);
+    return version;
 }
 
 } // namespace
@@ -248,7 +256,7 @@ int GLLOAD_CALL gl_detect_extensions(int packed_version) {
 int GLLOAD_CALL gl_load_user(GlUserProcQuery query, void *user) {
     if (GLLOAD_ON_DEMAND)
         start_on_demand(globals(), query, user);
-    return load(globals(), query, user);
+    return end_on_demand(globals(), load(globals(), query, user));
 }
 
 int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQuery query, void *user) {
@@ -260,7 +268,7 @@ int GLLOAD_CALL gl_load_context_user(GlContext *context, GlUserProcQuery query, 
     const Target target = in_table(context, own, kept);
     if (GLLOAD_ON_DEMAND)
         start_on_demand(target, query, user);
-    return load(target, query, user);
+    return end_on_demand(target, load(target, query, user));
 }
 
 int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
@@ -276,7 +284,7 @@ int GLLOAD_CALL gl_load_context(GlContext *context, GlProcQuery query) {
     Kept kept = {};
     const Target target = in_table(context, own, kept);
     start_on_demand(target, glload::call_proc_query, &context->kept_proc_query);
-    return load(target, glload::call_proc_query, &context->kept_proc_query);
+    return end_on_demand(target, load(target, glload::call_proc_query, &context->kept_proc_query));
 #else
     return gl_load_context_user(context, glload::call_proc_query, &query);
 #endif

@@ -69,7 +69,7 @@ inline void *table_slot(void *table, const Selection &selection, int command) {
     extern const Selection selection;                                                              \
     int *group_flag(int g, void *table = nullptr);                                                 \
     void load_group(int g, GlUserProcQuery query, void *user, void *table = nullptr);              \
-    void start_at_stubs(void *table);                                                              \
+    void set_every_slot(void *table, bool to_stubs);                                               \
     int find_extension(const char *name, size_t length);                                           \
     int group_kind(int g);
 

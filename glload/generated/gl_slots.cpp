@@ -2692,14 +2692,15 @@ void load_group(int g, GlUserProcQuery query, void *user, void *table) {
     }
 }
 
-void start_at_stubs(void *table) {
+void set_every_slot(void *table, bool to_stubs) {
     constexpr int stub_count = sizeof stub_addresses / sizeof *stub_addresses - 1;
     if (stub_count == 0)
         return;
+    const GlProc none = nullptr;
     for (size_t q = 0; q < sizeof query_commands / sizeof *query_commands; ++q) {
         const int command = query_commands[q];
         void *slot = table ? table_slot(table, selection, command) : query_slot(static_cast<int>(q));
-        std::memcpy(slot, &stub_addresses[command], sizeof(GlProc));
+        std::memcpy(slot, to_stubs ? &stub_addresses[command] : &none, sizeof(GlProc));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -150,6 +151,35 @@ TEST(OnDemand, EachCommandResolvesOnceAtItsFirstCall) {
         expect_all_stubs(member);
         first_calls_from_two_threads(commands, member, table.get());
         glfwTerminate();
+    });
+}
+
+GlProc answers_nothing(const char *name) {
+    (void)name;
+    return nullptr;
+}
+
+// A load that fails leaves no stub to call: as after an eager load that fails, `if (glClear)`
+// is false, where a stub would call a query that cannot answer (and end the program).
+TEST(OnDemand, AFailedLoadLeavesNoStub) {
+    run_in_child([] {
+        const auto table = std::make_unique<GlContext>();
+        const std::pair<const char *, std::function<int()>> loads[] = {
+            {"gl_load, a query that answers nothing", [] { return gl_load(answers_nothing); }},
+            {"gl_load, no query", [] { return gl_load(nullptr); }},
+            {"gl_load_context, a query that answers nothing",
+             [&] { return gl_load_context(table.get(), answers_nothing); }},
+            {"gl_load_context_user, no query",
+             [&] { return gl_load_context_user(table.get(), nullptr, nullptr); }},
+        };
+        for (const auto &[name, load] : loads) {
+            EXPECT_EQ(load(), 0) << name;
+            for (int i = 0; i < GLLOAD_COMMAND_COUNT; ++i) {
+                EXPECT_EQ(gl_slot_value(i), nullptr) << name << ": " << gl_command_names[i];
+                EXPECT_EQ(gl_context_slot_value(table.get(), i), nullptr)
+                    << name << ": " << gl_command_names[i];
+            }
+        }
     });
 }
 
