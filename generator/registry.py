@@ -55,15 +55,28 @@ REPLACED_TYPES = {"khrplatform", "inttypes"}
 # follow its own rules; a window-system registry's may be any C names (WGL's base has
 # ChoosePixelFormat, EGL's types wl_display).
 IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
+# The words C and C++ keep for themselves: a name the headers declare cannot be one of them.
+KEYWORDS = (
+    "_Alignas _Alignof _Atomic _Bool _Complex _Generic _Imaginary _Noreturn _Static_assert "
+    "_Thread_local alignas alignof and and_eq asm auto bitand bitor bool break case catch char "
+    "char16_t char32_t char8_t class co_await co_return co_yield compl concept const const_cast "
+    "consteval constexpr constinit continue decltype default delete do double dynamic_cast else "
+    "enum explicit export extern false float for friend goto if inline int long mutable namespace "
+    "new noexcept not not_eq nullptr operator or or_eq private protected public register "
+    "reinterpret_cast requires restrict return short signed sizeof static static_assert "
+    "static_cast struct switch template this thread_local throw true try typedef typeid typename "
+    "union unsigned using virtual void volatile wchar_t while xor xor_eq").split()
+# A name C can declare, as a whole (fullmatch): an identifier that is not a keyword.
+C_NAME = r"(?!(?:" + "|".join(KEYWORDS) + r")\b)" + IDENTIFIER
 GL_NAMES = {
     "command": re.compile(r"gl[A-Z0-9][A-Za-z0-9_]*"),
     "enum": re.compile(r"GL_[A-Za-z0-9_]+"),
     "type": re.compile(r"GL(?!LOAD)[A-Za-z0-9][A-Za-z0-9_]*|struct " + IDENTIFIER),
 }
 ANY_NAMES = {
-    "command": re.compile(IDENTIFIER),
-    "enum": re.compile(IDENTIFIER),
-    "type": re.compile(IDENTIFIER + "|struct " + IDENTIFIER),
+    "command": re.compile(C_NAME),
+    "enum": re.compile(C_NAME),
+    "type": re.compile(IDENTIFIER + "|struct " + IDENTIFIER),  # int, void: the registries' own
 }
 FEATURE_NUMBER = re.compile(r"(0|[1-9][0-9]{0,3})\.(0|[1-9][0-9]{0,3})")
 ENUM_VALUE = re.compile(r"-?(0[xX][0-9A-Fa-f]{1,16}|0|[1-9][0-9]{0,19})")

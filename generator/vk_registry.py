@@ -13,10 +13,11 @@ offset is not a number."""
 import re
 
 from declarations import check_parameter, check_return
-from registry import (IDENTIFIER, Command, GenError, Malformed, copyright_line, named, only_child,
-                      read_features, read_into, text_before_name)
+from registry import (C_NAME, IDENTIFIER, Command, GenError, Malformed, copyright_line, named,
+                      only_child, read_features, read_into, text_before_name)
 
-NAME = re.compile(IDENTIFIER)
+NAME = re.compile(IDENTIFIER)  # a type's: void and int are the registry's types too
+C_NAME_PATTERN = re.compile(C_NAME)  # what the header declares: enums, members
 COMMAND_NAME = re.compile(r"vk[A-Z][A-Za-z0-9_]*")
 # Extension enum values: 1000000000 + (extension number - 1) * 1000 + offset.
 EXTENSION_BASE = 1000000000
@@ -157,7 +158,7 @@ class VkRegistry:
             if category in ("struct", "union") and vt.alias is None:
                 for member in t.findall("member"):
                     member_name = (only_child(member, "name", f"a member of {name}").text or "").strip()
-                    if not NAME.fullmatch(member_name):
+                    if not C_NAME_PATTERN.fullmatch(member_name):
                         raise Malformed(f"{name} has a member named '{member_name}'")
                     if any(m[1] == member_name for m in vt.members):
                         raise Malformed(f"{name} has two members named '{member_name}'")
@@ -257,10 +258,10 @@ class VkRegistry:
     def _value(self, e, name, extension_number, constant):
         """The C text of an enum's value: its value, its bit, its offset among the extension's
         values, or the name it is another name of."""
-        if not NAME.fullmatch(name):
+        if not C_NAME_PATTERN.fullmatch(name):
             raise Malformed(f"an enum is named '{name}', which glload cannot write")
         if e.get("alias") is not None:
-            if not NAME.fullmatch(e.get("alias")):
+            if not C_NAME_PATTERN.fullmatch(e.get("alias")):
                 raise Malformed(f"the enum {name} is another name of '{e.get('alias')}'")
             return e.get("alias")
         if e.get("bitpos") is not None:

@@ -416,6 +416,10 @@ class BadRegistries(unittest.TestCase):
              ('name="VK_STRUCTURE_TYPE_DEPENDENCY_INFO_KHR"',
               'name="VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR"'),
              "an enum is named 'VK_STRUCTURE_TYPE_DEPENDE)NCY_INFO_KHR'"),
+            # A name C keeps for itself.
+            ("an enum value named as a keyword",
+             ('name="VK_STRUCTURE_TYPE_DEPENDENCY_INFO_KHR"', 'name="struct"'),
+             "an enum is named 'struct'"),
             # A function pointer type whose two parameters share a name, which C refuses.
             ("a function pointer type with two parameters of one name",
              ("<type>size_t</type>                                      alignment,\n"
