@@ -1,5 +1,6 @@
 # glload_add_loader(<target> API gl|gles2 VERSION <M.m> [PROFILE <profile>]
-#                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...] [CHECKED])
+#                   [EXTENSIONS <GL_name>...] [ADD <group>:<command>...] [CHECKED]
+#                   [CURRENT_CONTEXT] [ON_DEMAND])
 # glload_add_loader(<target> API glx|wgl|egl VERSION <M.m> GL <opengl loader target>
 #                   [EXTENSIONS <name>...] [ADD <group>:<command>...])
 # glload_add_loader(<target> API vulkan VERSION <M.m> [EXTENSIONS <VK_name>...]
@@ -13,7 +14,10 @@
 # core); extensions are detected and loaded in the order given. Each ADD loads
 # one more command with a group of the selection (GL_ARB_multisample:glSampleCoverage). CHECKED
 # makes a checked loader: a call through a command's name in code that includes <glload/gl.h>
-# tests the slot, and a null one ends the program with one line on standard error. The
+# tests the slot, and a null one ends the program with one line on standard error.
+# CURRENT_CONTEXT makes <glload/gl.h>'s usual names those of the GlContext current on the
+# calling thread (gl_make_context_current); ON_DEMAND makes a load resolve each command at its
+# first call instead (gen_glload.py's --current-context and --on-demand). The
 # target's property GLLOAD_DIR names the directory of the generated files (headers under
 # include/).
 #
